@@ -1,0 +1,5 @@
+#include "Failure.h"
+
+#include <cstring>
+
+QString systemErrorText(int error) { return QString::fromLocal8Bit(std::strerror(error)); }

@@ -1,0 +1,88 @@
+#pragma once
+
+#include "Palette.h"
+#include "PixelFormat.h"
+
+#include <QByteArray>
+#include <QImage>
+
+#include <cstdint>
+#include <functional>
+
+class QPainter;
+
+// A bitmap as a display device keeps it: width x height pixels in the
+// display's own format, rows top-down, each row padded to an even number of
+// bytes; at 8 bits per pixel a palette maps indices to colours.
+//
+//   8 bits   index                          (1 byte a pixel)
+//   16 bits  5-6-5: rrrrrggg gggbbbbb       (little-endian word)
+//            5-5-5: 0rrrrrgg gggbbbbb
+//   24 bits  blue, green, red               (3 bytes)
+//   32 bits  blue, green, red, unused       (4 bytes)
+//
+// A value type: copies share their bytes until one of them is written.
+// At 32 bits the bytes are exactly a QImage::Format_RGB32 picture, so
+// drawing and display need no conversion there.
+class DeviceBitmap {
+public:
+    DeviceBitmap() = default; // the empty bitmap, 0 x 0
+    // All bytes 0: black, or palette index 0. At 8 bits the palette is the
+    // given one (the display's system palette when none is given).
+    DeviceBitmap(int width, int height, PixelFormat format,
+                 const LogicalPalette& palette = {});
+
+    bool isNull() const { return m_width <= 0 || m_height <= 0; }
+    int width() const { return m_width; }
+    int height() const { return m_height; }
+    QSize size() const { return {m_width, m_height}; }
+    PixelFormat format() const { return m_format; }
+    int bitsPerPixel() const { return m_format.bitsPerPixel; }
+    // Row length in bytes: width x bytes per pixel, rounded up to even.
+    int bytesPerRow() const { return m_bytesPerRow; }
+    static int bytesPerRowFor(int width, int bitsPerPixel);
+
+    uint8_t* scanLine(int y);
+    const uint8_t* scanLine(int y) const;
+    // All rows, bytesPerRow() x height() bytes.
+    const QByteArray& bytes() const { return m_bits; }
+
+    LogicalPalette& palette() { return m_palette; }
+    const LogicalPalette& palette() const { return m_palette; }
+
+    // The 32-bit fourth byte as per-pixel alpha. Bitmaps of picture surfaces
+    // carry none: their fourth byte is unused and blends read it as 0.
+    bool hasAlpha() const { return m_hasAlpha; }
+    void setHasAlpha(bool on) { m_hasAlpha = on; }
+
+    // The device value a colour (0x00BBGGRR) is stored as, and back.
+    uint32_t deviceValue(uint32_t colorref) const;
+    uint32_t colorOf(uint32_t deviceValue) const;
+    // One pixel; outside the bitmap pixel() gives CLR_INVALID and setPixel()
+    // does nothing.
+    uint32_t pixel(int x, int y) const;
+    void setPixel(int x, int y, uint32_t colorref);
+    void fill(uint32_t colorref);
+
+    // The picture as 32-bit RGB (0xffRRGGBB); at 32 bits it shares the bytes.
+    QImage toQImage() const;
+    // A picture brought into a format: colours reduced to the format's
+    // precision, at 8 bits to the nearest palette entry.
+    static DeviceBitmap fromQImage(const QImage& image, PixelFormat format,
+                                   const LogicalPalette& palette = {});
+
+    // Draws with a QPainter: at 32 bits straight onto the bytes, at other
+    // depths on a 32-bit copy that is brought back into the format.
+    void paint(const std::function<void(QPainter&)>& draw);
+
+    friend bool operator==(const DeviceBitmap& a, const DeviceBitmap& b);
+
+private:
+    int m_width = 0;
+    int m_height = 0;
+    PixelFormat m_format;
+    int m_bytesPerRow = 0;
+    QByteArray m_bits;
+    LogicalPalette m_palette;
+    bool m_hasAlpha = false;
+};
