@@ -1,7 +1,6 @@
 // Runs one headless bulk Insert Text job over a folder of pictures and prints
 // pictures per second and peak memory; then times the steps of one picture
 // and the decode alone, so a slow run shows where its time goes.
-#include "BenchMainWindow.h"
 #include "JpegHeader.h"
 #include "ProcessUsage.h"
 #include "StepBreakdown.h"
@@ -15,6 +14,7 @@
 #include "ScriptedDialogs.h"
 #include "Services.h"
 #include "StdPicture.h"
+#include "StubMainWindow.h"
 #include "ToolProfile.h"
 #include "frm_Addtext.h"
 
@@ -167,7 +167,7 @@ int main(int argc, char** argv)
     ScriptedDialogs dialogs;
     dialogs.setFailureHandler([](const QString& why) { fail(why); });
     Services::setDialogs(&dialogs);
-    BenchMainWindow mainWindow;
+    StubMainWindow mainWindow;
     frm_Addtext window(mainWindow);
     sizeClientArea(window, kClientArea);
 

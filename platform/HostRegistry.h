@@ -1,6 +1,6 @@
 #pragma once
 
-#include "MemoryRegistry.h"
+#include "RegistryTree.h"
 
 #include <QStringList>
 
@@ -25,5 +25,5 @@ public:
 
 private:
     QString m_program;
-    MemoryRegistry m_store;
+    RegistryTree m_store;
 };

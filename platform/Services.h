@@ -5,7 +5,7 @@ class Shell;
 class Registry;
 
 // The platform services in force. main() installs the real ones; tests install
-// stand-ins (ScriptedDialogs, an in-memory registry) for the length of a test.
+// stand-ins (scripted dialogs, an in-memory registry) for the length of a test.
 class Services {
 public:
     static Dialogs& dialogs();

@@ -1,8 +1,8 @@
 #include "ActivationTracker.h"
 #include "BusyPointer.h"
 #include "FolderListing.h"
-#include "MainWindowFace.h"
 #include "PictureSurface.h"
+#include "StubMainWindow.h"
 #include "TestSupport.h"
 #include "frm_RenBulk.h"
 
@@ -28,17 +28,6 @@
 #include <utility>
 
 namespace {
-
-class StandInMain : public MainWindowFace {
-public:
-    QString code = QStringLiteral("eng");
-    bool enabled = false;
-    int repaints = 0;
-    QString varbahasa() const override { return code; }
-    void setMainEnabled(bool on) override { enabled = on; }
-    void repaintMain() override { ++repaints; }
-    void activateMain() override { }
-};
 
 QStringList items(const QListWidget* list)
 {
@@ -116,7 +105,7 @@ protected:
     TempHome home;
     ScopedDialogs dialogs; // every dialog must be scripted
     QTemporaryDir folder;
-    StandInMain main;
+    StubMainWindow main;
     frm_RenBulk window { main };
 };
 
@@ -159,7 +148,7 @@ TEST_F(RenBulkTest, DesignCaptionsThenEachLanguageOnActivation)
     };
     for (const Captions& c : cases) {
         SCOPED_TRACE(c.code);
-        main.code = QString::fromLatin1(c.code);
+        main.language = QString::fromLatin1(c.code);
         chooseFolder(folder.path());
         EXPECT_FALSE(window.lstFiles1->isHidden());
         window.Form_Activate();
@@ -180,7 +169,7 @@ TEST_F(RenBulkTest, WorkedExampleInBothLanguages)
         = { { "eng", "3 files were renamed." }, { "bm", "3 fail telah dinamakan semula." } };
     for (const auto& [code, doneText] : languages) {
         SCOPED_TRACE(code);
-        main.code = QString::fromLatin1(code);
+        main.language = QString::fromLatin1(code);
         const QString dir = path(QString::fromLatin1(code));
         writeText(dir + "/b.jpg", "B");
         writeText(dir + "/a.png", "A");
@@ -234,7 +223,7 @@ TEST_F(RenBulkTest, RenameWithNothingListedReportsZero)
         = { { "eng", "0 files were renamed." }, { "bm", "0 fail telah dinamakan semula." } };
     for (const auto& [code, doneText] : languages) {
         SCOPED_TRACE(code);
-        main.code = QString::fromLatin1(code);
+        main.language = QString::fromLatin1(code);
         writeText(path("a.jpg"), "A");
         chooseFolder(folder.path());
         window.txtname->setText(QStringLiteral("x"));
@@ -261,7 +250,7 @@ TEST_F(RenBulkTest, CancelledFolderChoiceAsksForAFolderAndFocusesTheBox)
     ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
     for (const Notice& c : cases) {
         SCOPED_TRACE(c.code);
-        main.code = QString::fromLatin1(c.code);
+        main.language = QString::fromLatin1(c.code);
         window.cmdRen->setFocus();
         dialogs->folder(QString()).ok();
         window.cmddir_Click();
@@ -305,7 +294,7 @@ TEST(RenBulkRootTest, BeforeEntriesDoubleTheSeparatorAfterTheRoot)
     ActivationTracker::instance().reset();
     TempHome home;
     ScopedDialogs dialogs;
-    StandInMain main;
+    StubMainWindow main;
     RootRenBulk window(main);
 
     dialogs->folder(QStringLiteral("/"));

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "MainWindowFace.h"
 #include "MemoryRegistry.h"
 #include "RecordingShell.h"
 #include "Services.h"
+#include "StubMainWindow.h"
 
 // Installs a recording shell and an in-memory registry for one test.
 class ScopedShellAndRegistry {
@@ -20,17 +20,4 @@ public:
     }
     RecordingShell shell;
     MemoryRegistry registry;
-};
-
-// The main window as a window opened from it sees it.
-class StubMainWindow : public MainWindowFace {
-public:
-    QString varbahasa() const override { return code; }
-    void setMainEnabled(bool on) override { enabled = on; }
-    void repaintMain() override { ++repaints; }
-    void activateMain() override { }
-
-    QString code = QStringLiteral("eng");
-    bool enabled = false;
-    int repaints = 0;
 };

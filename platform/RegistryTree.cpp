@@ -1,10 +1,10 @@
-#include "MemoryRegistry.h"
+#include "RegistryTree.h"
 
 #include <QFile>
 
 #include <algorithm>
 
-QString MemoryRegistry::rootPath(Key root)
+QString RegistryTree::rootPath(Key root)
 {
     switch (root) {
     case ClassesRoot:
@@ -20,7 +20,7 @@ QString MemoryRegistry::rootPath(Key root)
     }
 }
 
-QString MemoryRegistry::pathOf(Key key) const
+QString RegistryTree::pathOf(Key key) const
 {
     const QString root = rootPath(key);
     if (!root.isEmpty())
@@ -29,7 +29,7 @@ QString MemoryRegistry::pathOf(Key key) const
     return it == m_handles.end() ? QString() : it->second;
 }
 
-bool MemoryRegistry::keyExists(const QString& foldedPath) const
+bool RegistryTree::keyExists(const QString& foldedPath) const
 {
     // A key exists when it holds values or has a key below it.
     for (auto it = m_keys.lower_bound(foldedPath);
@@ -39,9 +39,8 @@ bool MemoryRegistry::keyExists(const QString& foldedPath) const
     return false;
 }
 
-long MemoryRegistry::openKey(Key parent, const QString& subKey, uint32_t, Key& opened)
+long RegistryTree::openKey(Key parent, const QString& subKey, uint32_t, Key& opened)
 {
-    m_requested.append(subKey);
     const QString parentPath = pathOf(parent);
     if (parentPath.isEmpty())
         return InvalidHandle;
@@ -55,7 +54,7 @@ long MemoryRegistry::openKey(Key parent, const QString& subKey, uint32_t, Key& o
     return Success;
 }
 
-long MemoryRegistry::queryValue(
+long RegistryTree::queryValue(
     Key key, const QString& valueName, uint32_t& type, QByteArray& buffer, uint32_t& size)
 {
     const QString path = pathOf(key);
@@ -77,14 +76,14 @@ long MemoryRegistry::queryValue(
     return Success;
 }
 
-long MemoryRegistry::closeKey(Key key)
+long RegistryTree::closeKey(Key key)
 {
     if (!rootPath(key).isEmpty())
         return Success;
     return m_handles.erase(key) == 1 ? Success : InvalidHandle;
 }
 
-void MemoryRegistry::setValue(Key root, const QString& keyPath, const QString& valueName,
+void RegistryTree::setValue(Key root, const QString& keyPath, const QString& valueName,
     uint32_t type, const QByteArray& data)
 {
     QString path = rootPath(root);
@@ -93,7 +92,7 @@ void MemoryRegistry::setValue(Key root, const QString& keyPath, const QString& v
     m_keys[path][fold(valueName)] = { type, data };
 }
 
-void MemoryRegistry::setString(
+void RegistryTree::setString(
     Key root, const QString& keyPath, const QString& valueName, const QString& text)
 {
     QByteArray data = QFile::encodeName(text);
@@ -101,7 +100,7 @@ void MemoryRegistry::setString(
     setValue(root, keyPath, valueName, StringType, data);
 }
 
-void MemoryRegistry::setDword(
+void RegistryTree::setDword(
     Key root, const QString& keyPath, const QString& valueName, uint32_t value)
 {
     QByteArray data(4, '\0');

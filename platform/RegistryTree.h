@@ -6,9 +6,9 @@
 
 #include <map>
 
-// A registry held in memory: tests fill it with the values they need, and it
-// records which keys were asked for and which handles are still open.
-class MemoryRegistry : public Registry {
+// A registry held in memory: a tree of keys and typed values. The host
+// registry keeps its few values in one; tests fill one with what they need.
+class RegistryTree : public Registry {
 public:
     long openKey(Key parent, const QString& subKey, uint32_t access, Key& opened) override;
     long queryValue(Key key, const QString& valueName, uint32_t& type, QByteArray& buffer,
@@ -22,8 +22,6 @@ public:
     void setString(Key root, const QString& keyPath, const QString& valueName, const QString& text);
     void setDword(Key root, const QString& keyPath, const QString& valueName, uint32_t value);
 
-    // Every key path asked for with openKey, found or not, in order.
-    const QStringList& requestedKeys() const { return m_requested; }
     int openHandles() const { return int(m_handles.size()); }
 
 private:
@@ -41,5 +39,4 @@ private:
     std::map<QString, std::map<QString, Value>> m_keys;
     std::map<Key, QString> m_handles;
     Key m_nextHandle = 0x1000;
-    QStringList m_requested;
 };
