@@ -70,9 +70,7 @@ void ReencodeOutput(const QString& temporaryPath, const QString& finalPath,
         FileOps::deleteFile(temporaryPath);
         throw RuntimeError(QStringLiteral("Cannot write %1%2").arg(finalPath, why));
     }
-    const QString deleteError = FileOps::deleteFile(temporaryPath);
-    if (!deleteError.isEmpty())
-        throw RuntimeError(deleteError);
+    raise(FileOps::deleteFile(temporaryPath));
 }
 
 } // namespace OutputWriter

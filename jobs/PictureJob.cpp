@@ -118,8 +118,7 @@ void PictureJob::LoadPreviewPicture()
         if (settings.mode == JobMode::Bulk) {
             run.currentFolder = HostPath::withTrailingSeparator(settings.bulkFolder);
             run.listing = FolderListing::ofFolder(settings.bulkFolder);
-            if (!run.listing.error().isEmpty())
-                throw RuntimeError(run.listing.error());
+            raise(run.listing.failure());
         } else {
             run.currentFolder = HostPath::folderOf(settings.singleFilePath);
             run.listing = FolderListing::ofFile(settings.singleFilePath);
@@ -132,8 +131,7 @@ void PictureJob::LoadPreviewPicture()
                                        pick(language, SharedTexts::emptyFolder));
             return;
         }
-        if (!run.currentError.isEmpty())
-            throw RuntimeError(run.currentError);
+        raise(run.currentFailure);
         run.resetInvalid();
         run.splitName();
         if (!m_profile.accepts(run.extension)) {
@@ -161,8 +159,7 @@ void PictureJob::RunPictureJob()
 
     while (!run.currentFileName.isEmpty()) {
         try {
-            if (!run.currentError.isEmpty())
-                throw RuntimeError(run.currentError);
+            raise(run.currentFailure);
             run.splitName();
             run.temporaryOutputPath.clear();
             if (!m_profile.accepts(run.extension))
@@ -188,7 +185,7 @@ void PictureJob::RunPictureJob()
     }
     if (settings.mode != JobMode::Bulk) {
         run.currentFileName.clear();
-        run.currentError.clear();
+        run.currentFailure.reset();
     }
 
     m_host.preview().hide();

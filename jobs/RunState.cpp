@@ -3,10 +3,10 @@
 void RunState::advance()
 {
     currentFileName.clear();
-    currentError.clear();
+    currentFailure.reset();
     if (auto entry = listing.next()) {
-        currentFileName = entry->name.isEmpty() ? entry->error : entry->name;
-        currentError = entry->error;
+        currentFileName = entry->name;
+        currentFailure = entry->failure;
     }
 }
 

@@ -9,7 +9,7 @@
 struct RunState {
     QString currentFolder; // with a trailing separator
     QString currentFileName; // empty when the listing is exhausted
-    QString currentError; // why the current entry cannot be used
+    MaybeFailure currentFailure; // why the current entry cannot be used
     FolderListing listing;
     QString extension; // from the last ".", lower case; empty without a dot
     QString baseName;

@@ -1,5 +1,7 @@
 #include "FileOps.h"
 
+#include "SystemFailure.h"
+
 #include <QFile>
 
 #include <cerrno>
@@ -14,15 +16,17 @@
 #endif
 
 namespace {
-QString describe(const QString& what, const QString& path, int error)
+Failure renameFailure(const QString& from, const QString& to, int error)
 {
-    return QStringLiteral("%1 %2: %3").arg(what, path, QString::fromLocal8Bit(std::strerror(error)));
+    return systemFailure(error,
+                         QStringLiteral("Tidak dapat menamakan semula %1 kepada %2").arg(from, to),
+                         QStringLiteral("Cannot rename %1 to %2").arg(from, to));
 }
 } // namespace
 
 namespace FileOps {
 
-QString renameNoReplace(const QString& from, const QString& to)
+MaybeFailure renameNoReplace(const QString& from, const QString& to)
 {
     const QByteArray src = QFile::encodeName(from);
     const QByteArray dst = QFile::encodeName(to);
@@ -30,26 +34,27 @@ QString renameNoReplace(const QString& from, const QString& to)
     if (::syscall(SYS_renameat2, AT_FDCWD, src.constData(), AT_FDCWD, dst.constData(),
                   RENAME_NOREPLACE)
         == 0)
-        return {};
+        return std::nullopt;
     if (errno != ENOSYS && errno != EINVAL)
-        return describe(QStringLiteral("Cannot rename %1 to").arg(from), to, errno);
+        return renameFailure(from, to, errno);
 #endif
     // File systems without renameat2: a hard link fails when the name exists.
     if (::link(src.constData(), dst.constData()) != 0)
-        return describe(QStringLiteral("Cannot rename %1 to").arg(from), to, errno);
+        return renameFailure(from, to, errno);
     if (::unlink(src.constData()) != 0) {
         const int error = errno;
         ::unlink(dst.constData());
-        return describe(QStringLiteral("Cannot rename"), from, error);
+        return renameFailure(from, to, error);
     }
-    return {};
+    return std::nullopt;
 }
 
-QString deleteFile(const QString& path)
+MaybeFailure deleteFile(const QString& path)
 {
     if (::unlink(QFile::encodeName(path).constData()) != 0)
-        return describe(QStringLiteral("Cannot delete"), path, errno);
-    return {};
+        return systemFailure(errno, QStringLiteral("Tidak dapat memadam %1").arg(path),
+                             QStringLiteral("Cannot delete %1").arg(path));
+    return std::nullopt;
 }
 
 } // namespace FileOps

@@ -1,15 +1,16 @@
 #pragma once
 
+#include "Failure.h"
+
 #include <QString>
 
-// File operations that report failure as a description naming the file;
-// an empty description means success.
+// File operations that return why they failed, naming the file.
 namespace FileOps {
 
 // Renames from -> to, never replacing an existing file.
-QString renameNoReplace(const QString& from, const QString& to);
+MaybeFailure renameNoReplace(const QString& from, const QString& to);
 
 // Deletes a file.
-QString deleteFile(const QString& path);
+MaybeFailure deleteFile(const QString& path);
 
 } // namespace FileOps

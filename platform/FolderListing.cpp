@@ -2,6 +2,7 @@
 
 #include "FileExists.h"
 #include "HostPath.h"
+#include "SystemFailure.h"
 
 #include <QFile>
 
@@ -28,8 +29,9 @@ FolderListing FolderListing::ofFolder(const QString& folder)
     DIR* dir = ::opendir(native.constData());
     if (!dir) {
         if (errno != ENOENT && errno != ENOTDIR)
-            listing.m_error = QStringLiteral("Cannot read the folder %1: %2")
-                                  .arg(folder, QString::fromLocal8Bit(std::strerror(errno)));
+            listing.m_failure
+                = systemFailure(errno, QStringLiteral("Tidak dapat membaca direktori %1").arg(folder),
+                                QStringLiteral("Cannot read the folder %1").arg(folder));
         return listing;
     }
     const QByteArray prefix = native.endsWith('/') ? native : native + '/';
@@ -41,22 +43,21 @@ FolderListing FolderListing::ofFolder(const QString& folder)
         if (::stat((prefix + raw).constData(), &info) != 0 || !S_ISREG(info.st_mode))
             continue;
         Entry entry;
-        const QString name = QFile::decodeName(raw);
-        if (QFile::encodeName(name) != raw)
-            entry.error = QStringLiteral("The file name %1 cannot be represented in the "
-                                         "system's character set")
-                              .arg(name);
-        else
-            entry.name = name;
+        entry.name = QFile::decodeName(raw);
+        if (QFile::encodeName(entry.name) != raw)
+            entry.failure = Failure{
+                FailureNumber::FileNotFound,
+                {QStringLiteral("Nama fail %1 tidak dapat diwakili dalam set aksara sistem")
+                     .arg(entry.name),
+                 QStringLiteral("The file name %1 cannot be represented in the system's "
+                                "character set")
+                     .arg(entry.name)},
+                QString()};
         listing.m_entries.append(entry);
     }
     ::closedir(dir);
     std::sort(listing.m_entries.begin(), listing.m_entries.end(),
-              [](const Entry& a, const Entry& b) {
-                  const QString& ka = a.name.isEmpty() ? a.error : a.name;
-                  const QString& kb = b.name.isEmpty() ? b.error : b.name;
-                  return lessThan(ka, kb);
-              });
+              [](const Entry& a, const Entry& b) { return lessThan(a.name, b.name); });
     return listing;
 }
 
@@ -64,7 +65,7 @@ FolderListing FolderListing::ofFile(const QString& path)
 {
     FolderListing listing;
     if (FileExists(path))
-        listing.m_entries.append(Entry{HostPath::fileName(path), {}});
+        listing.m_entries.append(Entry{HostPath::fileName(path), std::nullopt});
     return listing;
 }
 

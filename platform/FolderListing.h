@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Failure.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -12,12 +14,12 @@
 class FolderListing {
 public:
     struct Entry {
-        QString name; // empty when the entry failed
-        QString error; // why the entry cannot be used, empty when fine
+        QString name; // as decoded; only good for showing when the entry failed
+        MaybeFailure failure; // why the entry cannot be used
     };
 
     // Every plain file of the folder. A folder that does not exist lists
-    // nothing; one that cannot be read sets error().
+    // nothing; one that cannot be read sets failure().
     static FolderListing ofFolder(const QString& folder);
     // Just the file at path, or nothing when no such plain file exists.
     static FolderListing ofFile(const QString& path);
@@ -30,12 +32,12 @@ public:
     std::optional<Entry> next();
     bool atEnd() const { return m_position >= m_entries.size(); }
     int size() const { return int(m_entries.size()); }
-    const QString& error() const { return m_error; }
+    const MaybeFailure& failure() const { return m_failure; }
 
     static bool lessThan(const QString& a, const QString& b);
 
 private:
     QList<Entry> m_entries;
     qsizetype m_position = 0;
-    QString m_error;
+    MaybeFailure m_failure;
 };

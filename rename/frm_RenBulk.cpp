@@ -183,15 +183,17 @@ void frm_RenBulk::listTheFolder()
     DoEvents();
     const QString shown = txtDirectory->text();
     FolderListing listing = listFolder(HostPath::withTrailingSeparator(shown));
-    if (!listing.error().isEmpty()) {
-        Services::dialogs().plain(this, QStringLiteral("Error"), listing.error());
+    if (listing.failure()) {
+        Services::dialogs().plain(this, QStringLiteral("Error"),
+                                  listing.failure()->description.pick(varbahasa()));
         return;
     }
     while (const auto entry = listing.next()) {
         DoEvents();
-        if (!entry->error.isEmpty()) {
-            if (Services::dialogs().question(
-                    this, QStringLiteral("Error"), entry->error + QStringLiteral("\nContinue?")))
+        if (entry->failure) {
+            if (Services::dialogs().question(this, QStringLiteral("Error"),
+                                             entry->failure->description.pick(varbahasa())
+                                                 + QStringLiteral("\nContinue?")))
                 continue;
             return;
         }
@@ -215,11 +217,12 @@ void frm_RenBulk::cmdRen_Click()
         const QString entry = lstFiles1->item(i)->text();
         const QString name = HostPath::fileName(entry);
         const QString newName = NewFileName::compose(txtname->text(), i, name);
-        const QString failure = renameOne(entry, folder, name, newName);
-        if (!failure.isEmpty()) {
+        const MaybeFailure failure = renameOne(entry, folder, name, newName);
+        if (failure) {
             // The file keeps its old name; the ones before it keep their new ones.
-            if (Services::dialogs().question(
-                    this, QStringLiteral("Error"), failure + QStringLiteral("\nContinue?")))
+            if (Services::dialogs().question(this, QStringLiteral("Error"),
+                                             failure->description.pick(varbahasa())
+                                                 + QStringLiteral("\nContinue?")))
                 continue;
             break;
         }
@@ -231,21 +234,29 @@ void frm_RenBulk::cmdRen_Click()
     backToStart();
 }
 
-QString frm_RenBulk::renameOne(
+MaybeFailure frm_RenBulk::renameOne(
     const QString& entry, const QString& folder, const QString& name, const QString& newName)
 {
     const QString from = folder + name;
     if (!lookUp(entry))
-        return pick("Tidak dapat menamakan semula %1: fail itu tiada lagi dalam direktori",
-            "Cannot rename %1: the file is no longer in the folder")
-            .arg(from);
+        return Failure{FailureNumber::FileNotFound,
+                       {QStringLiteral("Tidak dapat menamakan semula %1: fail itu tiada lagi "
+                                       "dalam direktori")
+                            .arg(from),
+                        QStringLiteral("Cannot rename %1: the file is no longer in the folder")
+                            .arg(from)},
+                       QString()};
     if (!NewFileName::staysInFolder(newName))
-        return pick("Tidak dapat menamakan semula %1 kepada %2: nama baru bukan nama fail yang "
-                    "sah dalam direktori ini",
-            "Cannot rename %1 to %2: the new name is not a file name of this folder")
-            .arg(from, folder + newName);
+        return Failure{FailureNumber::FileIo,
+                       {QStringLiteral("Tidak dapat menamakan semula %1 kepada %2: nama baru "
+                                       "bukan nama fail yang sah dalam direktori ini")
+                            .arg(from, folder + newName),
+                        QStringLiteral("Cannot rename %1 to %2: the new name is not a file name "
+                                       "of this folder")
+                            .arg(from, folder + newName)},
+                       QString()};
     if (newName == name)
-        return {}; // already named so: nothing to do
+        return std::nullopt; // already named so: nothing to do
     return renameFile(from, folder + newName);
 }
 
@@ -270,7 +281,7 @@ FolderListing frm_RenBulk::listFolder(const QString& folder)
 
 bool frm_RenBulk::lookUp(const QString& path) { return FileExists(path); }
 
-QString frm_RenBulk::renameFile(const QString& from, const QString& to)
+MaybeFailure frm_RenBulk::renameFile(const QString& from, const QString& to)
 {
     return FileOps::renameNoReplace(from, to);
 }

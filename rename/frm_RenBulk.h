@@ -46,13 +46,13 @@ protected:
     // paths for folders they must not touch, such as the root.
     virtual FolderListing listFolder(const QString& folder);
     virtual bool lookUp(const QString& path); // a plain file of that path is there
-    virtual QString renameFile(const QString& from, const QString& to); // failure text or ""
+    virtual MaybeFailure renameFile(const QString& from, const QString& to);
 
 private:
     void nameLists();
     void listTheFolder();
     // Renames one file; the failure's description, or "" when it has its new name.
-    QString renameOne(
+    MaybeFailure renameOne(
         const QString& entry, const QString& folder, const QString& name, const QString& newName);
     void backToStart();
 };

@@ -72,7 +72,7 @@ TEST(FolderListingTest, UnrepresentableNameIsAFailedEntry)
     FolderListing listing = FolderListing::ofFolder(dir.path());
     int failed = 0, fine = 0;
     while (auto entry = listing.next())
-        entry->error.isEmpty() ? ++fine : ++failed;
+        entry->failure ? ++failed : ++fine;
     EXPECT_EQ(fine, 1);
     EXPECT_EQ(failed, 1);
 }
@@ -93,18 +93,19 @@ TEST(FileOpsTest, RenameNeverReplacesAnExistingFile)
     const QString b = dir.filePath(QStringLiteral("b.txt"));
     writeText(a, "first");
     writeText(b, "second");
-    const QString error = FileOps::renameNoReplace(a, b);
-    EXPECT_FALSE(error.isEmpty());
-    EXPECT_TRUE(error.contains(b)) << error.toStdString();
+    const MaybeFailure error = FileOps::renameNoReplace(a, b);
+    ASSERT_TRUE(error);
+    EXPECT_TRUE(error->description.eng.contains(b)) << error->description.eng.toStdString();
+    EXPECT_TRUE(error->description.bm.contains(b));
     EXPECT_EQ(readBytes(a), QByteArray("first"));
     EXPECT_EQ(readBytes(b), QByteArray("second"));
 
     const QString c = dir.filePath(QStringLiteral("c.txt"));
-    EXPECT_TRUE(FileOps::renameNoReplace(a, c).isEmpty());
+    EXPECT_FALSE(FileOps::renameNoReplace(a, c));
     EXPECT_EQ(readBytes(c), QByteArray("first"));
     EXPECT_FALSE(QFile::exists(a));
-    EXPECT_FALSE(FileOps::deleteFile(a).isEmpty());
-    EXPECT_TRUE(FileOps::deleteFile(c).isEmpty());
+    EXPECT_TRUE(FileOps::deleteFile(a));
+    EXPECT_FALSE(FileOps::deleteFile(c));
 }
 
 } // namespace

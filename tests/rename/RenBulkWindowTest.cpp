@@ -282,10 +282,10 @@ protected:
         lookedUp << entry;
         return true;
     }
-    QString renameFile(const QString& from, const QString& to) override
+    MaybeFailure renameFile(const QString& from, const QString& to) override
     {
         renamed.append({ from, to });
-        return {};
+        return std::nullopt;
     }
 };
 
@@ -453,7 +453,7 @@ TEST_F(RenBulkTest, AnUnusableNameAsksWhetherToGoOnListing)
         writeText(dir + "/a.jpg", "A");
         writeText(dir + "/z.jpg", "Z");
         // Not valid UTF-8: the name cannot be held as text, so it cannot be listed.
-        const QByteArray bad = QFile::encodeName(dir) + "/\xff.jpg";
+        const QByteArray bad = QFile::encodeName(dir) + "/m\xff.jpg"; // listed between a and z
         const int fd = ::open(bad.constData(), O_CREAT | O_WRONLY, 0644);
         ASSERT_GE(fd, 0);
         ::close(fd);
