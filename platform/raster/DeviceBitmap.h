@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ColorRef.h"
 #include "Palette.h"
 #include "PixelFormat.h"
 
@@ -28,7 +29,9 @@ class DeviceBitmap {
 public:
     DeviceBitmap() = default; // the empty bitmap, 0 x 0
     // All bytes 0: black, or palette index 0. At 8 bits the palette is the
-    // given one (the display's system palette when none is given).
+    // given one (the display's system palette when none is given). With a
+    // width or height below 1, or more than 2 GiB of bytes, the bitmap is
+    // empty (0 x 0) in that format; with an invalid format it is DeviceBitmap().
     DeviceBitmap(int width, int height, PixelFormat format,
                  const LogicalPalette& palette = {});
 
@@ -40,8 +43,12 @@ public:
     int bitsPerPixel() const { return m_format.bitsPerPixel; }
     // Row length in bytes: width x bytes per pixel, rounded up to even.
     int bytesPerRow() const { return m_bytesPerRow; }
+    // bitsPerPixel may also be the depth code 15. 0 for a width below 1, an
+    // unknown depth or a row longer than an int can count.
     static int bytesPerRowFor(int width, int bitsPerPixel);
 
+    // nullptr outside 0 <= y < height(). The writable one detaches the bytes
+    // from other copies.
     uint8_t* scanLine(int y);
     const uint8_t* scanLine(int y) const;
     // All rows, bytesPerRow() x height() bytes.
@@ -55,7 +62,11 @@ public:
     bool hasAlpha() const { return m_hasAlpha; }
     void setHasAlpha(bool on) { m_hasAlpha = on; }
 
-    // The device value a colour (0x00BBGGRR) is stored as, and back.
+    // The device value a colour (0x00BBGGRR) is stored as, and back. Bits
+    // dropped going down are rebuilt from the high bits coming back, so
+    // white stays white. At 8 bits: the nearest of the first 256 palette
+    // entries, and back the entry's colour (black for an index the palette
+    // does not reach).
     uint32_t deviceValue(uint32_t colorref) const;
     uint32_t colorOf(uint32_t deviceValue) const;
     // One pixel; outside the bitmap pixel() gives CLR_INVALID and setPixel()
@@ -64,15 +75,20 @@ public:
     void setPixel(int x, int y, uint32_t colorref);
     void fill(uint32_t colorref);
 
-    // The picture as 32-bit RGB (0xffRRGGBB); at 32 bits it shares the bytes.
+    // The picture as 32-bit RGB (0xffRRGGBB); at 32 bits it shares the bytes
+    // (read-only; the fourth byte is whatever the bitmap holds there).
     QImage toQImage() const;
     // A picture brought into a format: colours reduced to the format's
-    // precision, at 8 bits to the nearest palette entry.
+    // precision, at 8 bits to the nearest palette entry; alpha is ignored.
+    // At 32 bits an RGB32 or ARGB32 image is copied byte for byte, its fourth
+    // byte included; other images are converted and get a fourth byte of 0.
     static DeviceBitmap fromQImage(const QImage& image, PixelFormat format,
                                    const LogicalPalette& palette = {});
 
     // Draws with a QPainter: at 32 bits straight onto the bytes, at other
-    // depths on a 32-bit copy that is brought back into the format.
+    // depths on a 32-bit copy whose changed pixels are brought back into the
+    // format (untouched pixels keep their device values). An empty bitmap
+    // does not call draw.
     void paint(const std::function<void(QPainter&)>& draw);
 
     friend bool operator==(const DeviceBitmap& a, const DeviceBitmap& b);

@@ -21,12 +21,15 @@ using LogicalPalette = std::vector<PaletteEntry>;
 // The system palette of an emulated 8-bit display: 256 entries, the first
 // and last ten the static colours every palette display reserves, the 236
 // between them a 6 x 6 x 6 colour cube followed by a ramp of greys.
+// Cube entry 10 + 36 r + 6 g + b has the levels 51 r, 51 g, 51 b (red
+// slowest); entries 226 to 245 are the greys 255 k / 21, k = 1..20, rounded.
 const LogicalPalette& defaultSystemPalette();
 inline constexpr int kSystemPaletteSize = 256;
 inline constexpr int kReservedEntries = 20;
 
 // Palette calls, with the platform's results: the number of entries copied
-// (0 on failure), or false.
+// (0 on failure), or false. Entries are copied only where the palette has
+// them, from start on; a null buffer copies nothing.
 unsigned GetPaletteEntries(const LogicalPalette& palette, unsigned start, unsigned count,
                            PaletteEntry* entries);
 unsigned SetPaletteEntries(LogicalPalette& palette, unsigned start, unsigned count,

@@ -13,13 +13,17 @@ inline constexpr uint32_t SRCCOPY = 0x00CC0020;
 inline constexpr uint32_t PATCOPY = 0x00F00021;
 
 // Copies w x h pixels of src at (sx, sy) to dst at (x, y). Between bitmaps of
-// different formats each colour is brought into the destination's format.
-// Only SRCCOPY is known; any other operation fails.
+// different formats each colour is brought into the destination's format;
+// within one format the device values are copied (at 8 bits: the indices).
+// Only SRCCOPY is known; any other operation fails, as do w or h below 1.
+// The source is checked after clipping: a rectangle that misses dst entirely
+// copies nothing and succeeds. src may be dst, overlapping or not.
 bool BitBlt(DeviceBitmap& dst, int x, int y, int w, int h, const DeviceBitmap& src, int sx,
             int sy, uint32_t rop);
 
 // Fills w x h pixels at (x, y) with a solid colour (0x00BBGGRR), as a solid
-// brush selected for PATCOPY does.
+// brush selected for PATCOPY does. Fails for any other operation and for w or
+// h below 1.
 bool PatBlt(DeviceBitmap& dst, int x, int y, int w, int h, uint32_t colorref, uint32_t rop);
 
 inline constexpr uint8_t AC_SRC_OVER = 0;
@@ -40,7 +44,13 @@ uint32_t packBlendFunction(const BLENDFUNCTION& blend);
 //   AlphaFormat AC_SRC_ALPHA:  d = s x SCA / 255 + d x (255 - a x SCA / 255) / 255,
 //                              a the source pixel's alpha (0 when the source
 //                              carries none: then d + s x SCA / 255)
-// each rounded to nearest and clamped to 255.
+// each rounded to nearest and clamped to 255. The sum is rounded once, so
+// 100 over 100 at SCA 254 with AC_SRC_ALPHA gives 200 (100 + 99.6).
+// Per-pixel alpha is read only from a 32-bit src that hasAlpha(). A stretch
+// takes, for each destination pixel, the source pixel under its centre.
+// Fails for a BlendOp other than AC_SRC_OVER, an AlphaFormat other than 0 or
+// AC_SRC_ALPHA, w, h, sw or sh below 1, or a source rectangle that leaves
+// src. The destination is clipped; at 32 bits its fourth byte is left as is.
 bool AlphaBlend(DeviceBitmap& dst, int x, int y, int w, int h, const DeviceBitmap& src, int sx,
                 int sy, int sw, int sh, uint32_t blendFunction);
 
@@ -57,7 +67,8 @@ struct BITMAP {
 BITMAP GetObject(const DeviceBitmap& bitmap);
 
 // Copy up to count bytes of the rows (top-down, bytesPerRow() each) out of or
-// into the bitmap; the number of bytes copied.
+// into the bitmap; the number of bytes copied (0 for an empty bitmap, count
+// below 1 or no buffer). Row padding stays 0 whatever the buffer holds there.
 long GetBitmapBits(const DeviceBitmap& bitmap, long count, void* bits);
 long SetBitmapBits(DeviceBitmap& bitmap, long count, const void* bits);
 
