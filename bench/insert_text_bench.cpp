@@ -3,8 +3,8 @@
 // and the decode alone, so a slow run shows where its time goes.
 #include "JpegHeader.h"
 #include "ProcessUsage.h"
-#include "StepBreakdown.h"
 #include "Stopwatch.h"
+#include "TimedAddtext.h"
 
 #include "FolderListing.h"
 #include "HostPath.h"
@@ -15,8 +15,7 @@
 #include "Services.h"
 #include "StdPicture.h"
 #include "StubMainWindow.h"
-#include "ToolProfile.h"
-#include "frm_Addtext.h"
+#include "ToolProfiles.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -53,7 +52,7 @@ QStringList acceptedPictures(const QString& folder)
 }
 
 // Normal state, resized until the central area has exactly the wanted size.
-void sizeClientArea(frm_Addtext& window, QSize wanted)
+void sizeClientArea(TimedAddtext& window, QSize wanted)
 {
     window.setWindowState(Qt::WindowNoState);
     window.show();
@@ -168,7 +167,7 @@ int main(int argc, char** argv)
     dialogs.setFailureHandler([](const QString& why) { fail(why); });
     Services::setDialogs(&dialogs);
     StubMainWindow mainWindow;
-    frm_Addtext window(mainWindow);
+    TimedAddtext window(mainWindow);
     sizeClientArea(window, kClientArea);
 
     dialogs.folder(source);
@@ -217,18 +216,12 @@ int main(int argc, char** argv)
     if (parser.isSet(jobOnly))
         return 0;
 
-    // The same work step by step, into a folder of its own.
-    StepBreakdown steps(*window.Picture1, kClientArea, text, x, y);
-    try {
-        steps.run(pictures, target + QStringLiteral("/steps"));
-    } catch (const RuntimeError& e) {
-        fail(e.description());
-    }
-    std::printf("steps of one picture, done one by one, ms/picture (wall | processor):\n");
-    for (int s = 0; s < StepBreakdown::StepCount; ++s)
-        printLap(StepBreakdown::name(StepBreakdown::Step(s)), steps.total(StepBreakdown::Step(s)),
-            steps.pictures());
-    printLap("sum", steps.sum(), steps.pictures());
+    // The run's own steps, timed at the seams of the engine's write path.
+    std::printf("steps of the run, ms/picture (wall | processor):\n");
+    for (int s = 0; s < TimedAddtext::StepCount; ++s)
+        printLap(TimedAddtext::name(TimedAddtext::Step(s)), window.total(TimedAddtext::Step(s)),
+            window.pictures());
+    printLap("sum", window.sum(), window.pictures());
 
     printDecodeTimes("decode only, fitted to 1280 x 900", timeDecoding(pictures, kClientArea));
     printDecodeTimes("decode only, full size", timeDecoding(pictures, QSize()));

@@ -2,13 +2,13 @@
 
 #include "ToolProfile.h"
 
-#include <QImage>
 #include <QString>
 
-// Writes a tool's result in two stages: the picture writer saves the composed
-// image as a temporary bitmap in the target folder, then ReencodeOutput
-// re-encodes it with FreeImage under its final name in the source's format
-// and deletes the temporary file.
+class TemporaryOutput;
+
+// Names and the second stage of a tool's output: ReencodeOutput reads the
+// temporary bitmap with FreeImage, encodes it in the source's format and
+// writes it under its final name.
 namespace OutputWriter {
 
 QString temporaryPath(const ToolProfile& profile, const QString& targetFolder,
@@ -19,16 +19,12 @@ QString finalPath(const ToolProfile& profile, const QString& targetFolder,
 // The FreeImage format a final file of this (lower-case) extension is saved in.
 int formatFor(const QString& extension);
 
-// Saves the image as the temporary file (always a bitmap) and returns its path.
-QString SaveTemporary(const QImage& image, const ToolProfile& profile,
-                      const QString& targetFolder, const QString& baseName);
-
 // Re-encodes the temporary bitmap into the final file and deletes the
-// temporary file. Throws RuntimeError naming the file when the temporary file
-// cannot be read or the final file cannot be written; then neither a
-// temporary nor a partly written final file is left, and an earlier final
-// file of the same name is kept as it was.
-void ReencodeOutput(const QString& temporaryPath, const QString& finalPath,
+// temporary file. The bitmap must be the one that was written (24 bits per
+// pixel, its size); the final file appears whole or not at all, and an
+// earlier final file of the same name stays as it was on failure. Throws
+// RuntimeError naming the file.
+void ReencodeOutput(TemporaryOutput& temporary, const QString& finalPath,
                     const QString& extension);
 
 } // namespace OutputWriter

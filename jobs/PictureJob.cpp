@@ -4,35 +4,34 @@
 #include "CommonDialog.h"
 #include "Dialogs.h"
 #include "DoEvents.h"
-#include "FileExists.h"
-#include "FileOps.h"
 #include "HostPath.h"
-#include "PictureSurface.h"
+#include "OutputWriter.h"
 #include "PictureToolHost.h"
 #include "ReportText.h"
 #include "RuntimeError.h"
 #include "Services.h"
 #include "SharedTexts.h"
+#include "TemporaryOutput.h"
 #include "ToolProfile.h"
-
-#include <QLabel>
 
 namespace {
 
 // Turns the job commands off for a step and on again on every way out.
 class CommandsOff {
 public:
-    explicit CommandsOff(PictureToolHost& host)
+    CommandsOff(PictureToolHost& host, bool running)
         : m_host(host)
+        , m_running(running)
     {
-        m_host.setJobCommandsEnabled(false);
+        m_host.setJobCommandsEnabled(false, m_running);
     }
-    ~CommandsOff() { m_host.setJobCommandsEnabled(true); }
+    ~CommandsOff() { m_host.setJobCommandsEnabled(true, m_running); }
     CommandsOff(const CommandsOff&) = delete;
     CommandsOff& operator=(const CommandsOff&) = delete;
 
 private:
     PictureToolHost& m_host;
+    bool m_running;
 };
 
 } // namespace
@@ -45,16 +44,15 @@ PictureJob::PictureJob(const ToolProfile& profile, PictureToolHost& host)
 
 void PictureJob::chooseSingleFile()
 {
-    PictureSurface& preview = m_host.preview();
-    preview.clearPicture();
-    preview.hide();
+    m_host.clearPreview();
+    m_host.hidePreview();
     settings.mode = JobMode::Single;
     CommonDialog& dialog = m_host.commonDialog();
     dialog.Filter = QString::fromLatin1(SharedTexts::pictureFilter);
     dialog.DialogTitle = pick(m_host.language(), SharedTexts::selectFileTitle);
     dialog.ShowOpen(m_host.dialogOwner());
     settings.singleFilePath = dialog.FileName;
-    m_host.fileLabel().setText(
+    m_host.showSourceText(
         JobSettings::singleLabel(m_profile, m_host.language(), settings.singleFilePath));
     m_host.afterSourceChoice(true);
 }
@@ -62,13 +60,12 @@ void PictureJob::chooseSingleFile()
 void PictureJob::chooseBulkFolder()
 {
     settings.mode = JobMode::Bulk;
-    PictureSurface& preview = m_host.preview();
-    preview.clearPicture();
-    preview.hide();
+    m_host.clearPreview();
+    m_host.hidePreview();
     const QString chosen = m_host.selectFolder();
     if (!chosen.isEmpty())
         settings.bulkFolder = JobSettings::heldFolder(chosen);
-    m_host.fileLabel().setText(
+    m_host.showSourceText(
         JobSettings::folderLabel(m_profile.bulkPrefix, m_host.language(), settings.bulkFolder));
     m_host.afterSourceChoice(false);
 }
@@ -78,23 +75,39 @@ void PictureJob::chooseTargetFolder()
     const QString chosen = m_host.selectFolder();
     if (!chosen.isEmpty())
         settings.targetFolder = JobSettings::heldFolder(chosen);
-    m_host.targetLabel().setText(
+    m_host.showTargetText(
         JobSettings::folderLabel(m_profile.targetPrefix, m_host.language(), settings.targetFolder));
     m_host.afterTargetChoice();
 }
 
-void PictureJob::failOutsideLoop(const QString& description)
+void PictureJob::failOutsideLoop(const RuntimeError& failure)
 {
-    Services::dialogs().plain(m_host.dialogOwner(),
-                              pick(m_host.language(), SharedTexts::failureTitle), description);
-    m_host.preview().clearPicture();
+    const QString language = m_host.language();
+    Services::dialogs().plain(m_host.dialogOwner(), pick(language, SharedTexts::failureTitle),
+                              failure.description(language));
+    m_host.clearPreview();
 }
 
-bool PictureJob::askToContinue(const QString& description)
+bool PictureJob::askToContinue(const RuntimeError& failure)
 {
+    const QString language = m_host.language();
     return Services::dialogs().question(
-        m_host.dialogOwner(), pick(m_host.language(), SharedTexts::failureTitle),
-        description + QLatin1Char('\n') + pick(m_host.language(), SharedTexts::continueQuestion));
+        m_host.dialogOwner(), pick(language, SharedTexts::failureTitle),
+        failure.description(language) + QLatin1Char('\n')
+            + pick(language, SharedTexts::continueQuestion));
+}
+
+void PictureJob::writeOutput(const QString& source)
+{
+    const QString target = settings.targetFolder;
+    TemporaryOutput temporary(OutputWriter::temporaryPath(m_profile, target, run.baseName));
+    run.temporaryOutputPath = temporary.path();
+    temporary.write(m_host.composePicture(source, run));
+    m_host.postProcess(temporary);
+    const QString finalPath = OutputWriter::finalPath(m_profile, target, run.baseName, run.extension);
+    OutputWriter::ReencodeOutput(temporary, finalPath, run.extension);
+    m_host.clearPreview();
+    m_host.outputWritten(finalPath);
 }
 
 bool PictureJob::passesChecks(JobStep step)
@@ -110,7 +123,7 @@ void PictureJob::LoadPreviewPicture()
     if (!passesChecks(JobStep::LoadPicture))
         return;
     const QString language = m_host.language();
-    CommandsOff off(m_host);
+    CommandsOff off(m_host, false);
     BusyPointer busy;
     try {
         m_host.prepareLoadStep();
@@ -142,7 +155,7 @@ void PictureJob::LoadPreviewPicture()
         }
     } catch (const RuntimeError& e) {
         busy.restore();
-        failOutsideLoop(e.description());
+        failOutsideLoop(e);
     }
 }
 
@@ -151,7 +164,7 @@ void PictureJob::RunPictureJob()
     if (!passesChecks(JobStep::Run))
         return;
     const QString language = m_host.language();
-    CommandsOff off(m_host);
+    CommandsOff off(m_host, true);
     BusyPointer busy;
     run.visited = 0;
     DoEvents();
@@ -165,16 +178,12 @@ void PictureJob::RunPictureJob()
             if (!m_profile.accepts(run.extension))
                 run.refuse();
             else
-                m_host.processPicture(run.currentFolder + run.currentFileName, run);
+                writeOutput(run.currentFolder + run.currentFileName);
             ++run.visited;
         } catch (const RuntimeError& e) {
-            // A failed picture leaves no temporary file behind.
-            if (FileExists(run.temporaryOutputPath))
-                FileOps::deleteFile(run.temporaryOutputPath);
             busy.restore();
-            const bool goOn = askToContinue(e.description());
-            if (!goOn) {
-                m_host.preview().clearPicture();
+            if (!askToContinue(e)) {
+                m_host.clearPreview();
                 return; // no report, nothing emptied
             }
             busy.resume();
@@ -188,14 +197,14 @@ void PictureJob::RunPictureJob()
         run.currentFailure.reset();
     }
 
-    m_host.preview().hide();
+    m_host.hidePreview();
     busy.restore();
     if (run.invalidCount == 0)
         run.invalidList = pick(language, SharedTexts::noInvalidFile);
     Services::dialogs().notice(m_host.dialogOwner(), pick(language, m_profile.reportTitle),
                                ReportText(m_profile, language, run.visited, run.invalidList,
                                           run.invalidCount));
-    m_host.preview().clearPicture();
+    m_host.clearPreview();
     settings.singleFilePath.clear();
     settings.bulkFolder.clear();
     m_host.clearAfterRun();

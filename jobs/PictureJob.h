@@ -4,6 +4,7 @@
 #include "RunState.h"
 
 class PictureToolHost;
+class RuntimeError;
 struct ToolProfile;
 
 // The one batch engine of the four picture tools: the job settings and their
@@ -26,8 +27,11 @@ public:
 
 private:
     bool passesChecks(JobStep step);
-    void failOutsideLoop(const QString& description);
-    bool askToContinue(const QString& description);
+    void failOutsideLoop(const RuntimeError& failure);
+    bool askToContinue(const RuntimeError& failure);
+    // The one write sequence of every picture tool: compose, temporary
+    // bitmap, the tool's post-processing, re-encode, final file.
+    void writeOutput(const QString& source);
 
     const ToolProfile& m_profile;
     PictureToolHost& m_host;

@@ -3,41 +3,52 @@
 #include <QString>
 
 class CommonDialog;
-class PictureSurface;
-class QLabel;
+class DeviceBitmap;
 class QWidget;
+class TemporaryOutput;
 struct RunState;
 
-// What the job engine needs from a picture tool window. The window keeps its
-// own per-picture work; the engine keeps the listing, the loop, the failure
-// prompts and the report.
+// What the job engine needs from a picture tool window, spoken as intents:
+// the engine keeps the listing, the loop, the failure prompts, the report and
+// the writing of every output; the window keeps its controls and its own
+// work on one picture.
 class PictureToolHost {
 public:
     virtual ~PictureToolHost() = default;
 
     virtual QWidget* dialogOwner() = 0;
     virtual QString language() const = 0;
-    virtual PictureSurface& preview() = 0;
-    virtual QLabel& fileLabel() = 0;
-    virtual QLabel& targetLabel() = 0;
     virtual CommonDialog& commonDialog() = 0;
     // The shell's folder chooser; the empty text when cancelled.
     virtual QString selectFolder() = 0;
     // The logo file, for the tool that checks one.
     virtual QString logoPath() const { return {}; }
 
+    // Show the source choice and the target folder.
+    virtual void showSourceText(const QString& text) = 0;
+    virtual void showTargetText(const QString& text) = 0;
+    // Remove the preview's picture; hide the preview.
+    virtual void clearPreview() = 0;
+    virtual void hidePreview() = 0;
+
     // Load Picture: get the preview ready (shown, sized to its box).
     virtual void prepareLoadStep() = 0;
     // Load Picture: show the first accepted picture fitted in the preview.
     virtual void showFirstPicture(const QString& path) = 0;
-    // The run: the tool's work on one accepted picture, written through the
-    // output writer. Throws RuntimeError on failure.
-    virtual void processPicture(const QString& path, RunState& run) = 0;
+    // The run: load, fit and compose one accepted picture; the bitmap to
+    // write. Throws RuntimeError on failure.
+    virtual const DeviceBitmap& composePicture(const QString& path, RunState& run) = 0;
+    // The run: the tool's own step on the temporary file once it is written
+    // (it may write it again). Throws RuntimeError on failure.
+    virtual void postProcess(TemporaryOutput& /*temporary*/) {}
+    // The run: the final file of the current picture is written.
+    virtual void outputWritten(const QString& /*finalPath*/) {}
     // End of a run: what the tool empties besides the source paths.
     virtual void clearAfterRun() {}
     // While a step lets the event loop run, the commands that change the job
-    // or start another step are off.
-    virtual void setJobCommandsEnabled(bool enabled) = 0;
+    // or start another step are off; during a run also the profile's blocked
+    // commands.
+    virtual void setJobCommandsEnabled(bool enabled, bool running) = 0;
     // A source or target choice: labels the tool shows at that moment.
     virtual void afterSourceChoice(bool /*single*/) {}
     virtual void afterTargetChoice() {}

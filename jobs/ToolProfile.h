@@ -18,7 +18,7 @@ struct ValidationTexts {
 
 // Everything in which the four picture tools differ inside the shared job
 // engine: the engine has one loop, one report layout and one writer, and
-// reads the rest from here.
+// reads the rest from here. Each tool keeps its own table in its folder.
 struct ToolProfile {
     const char* name;
     QStringList acceptedExtensions; // lower case, with the dot
@@ -36,13 +36,7 @@ struct ToolProfile {
     QString temporaryPrefix; // "adtx-"
     QString temporaryExtension; // ".bmp"
     QString finalPrefix; // "adt-"
+    QStringList blockedDuringRun; // names of the window's commands that are off during a run
 
     bool accepts(const QString& extension) const { return acceptedExtensions.contains(extension); }
 };
-
-namespace ToolProfiles {
-const ToolProfile& insertText();
-const ToolProfile& textWatermark();
-const ToolProfile& logoWatermark();
-const ToolProfile& rotate();
-} // namespace ToolProfiles

@@ -8,26 +8,19 @@
 #include <cmath>
 
 namespace {
-QImage newImage(QSize size)
-{
-    QImage image(size.expandedTo(QSize(1, 1)), QImage::Format_RGB32);
-    image.setDotsPerMeterX(int(std::lround(Screen::dpiX() / 0.0254)));
-    image.setDotsPerMeterY(int(std::lround(Screen::dpiY() / 0.0254)));
-    return image;
+constexpr int kBorderPixels = 2;
 }
-} // namespace
 
 PictureSurface::PictureSurface(const QString& name, QWidget* parent)
     : QWidget(parent)
+    , m_canvas(Screen::pixelFormat(), Screen::dpiY(), Screen::systemPalette())
 {
     setObjectName(name);
     setAccessibleName(name);
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMouseTracking(true);
-    m_font = QFont(QStringLiteral("MS Sans Serif"));
-    m_font.setPointSizeF(8.25);
-    m_image = newImage(size());
-    paintBackground(m_image);
+    m_canvas.changed = [this] { update(); };
+    fitCanvas();
 }
 
 double PictureSurface::toPixelsX(double v) const
@@ -47,6 +40,24 @@ double PictureSurface::fromPixelsY(double px) const
     return m_scaleMode == ScaleMode::Twips ? px * Screen::twipsPerPixelY() : px;
 }
 
+QRectF PictureSurface::toPixels(double x, double y, double width, double height) const
+{
+    return QRectF(toPixelsX(x), toPixelsY(y), toPixelsX(width), toPixelsY(height));
+}
+
+void PictureSurface::setBorderStyle(int style)
+{
+    m_border = style == 0 ? 0 : kBorderPixels;
+    fitCanvas();
+    update();
+}
+
+void PictureSurface::fitCanvas()
+{
+    // A hidden widget gets its resize event late: follow the size at once.
+    m_canvas.resize(QSize(width() - 2 * m_border, height() - 2 * m_border));
+}
+
 void PictureSurface::moveTwips(double left, double top)
 {
     move(Screen::twipsToPixels(left, 0), Screen::twipsToPixels(top, 1));
@@ -54,206 +65,135 @@ void PictureSurface::moveTwips(double left, double top)
 
 void PictureSurface::resizeTwips(double width, double height)
 {
-    resize(std::max(0, Screen::twipsToPixels(width, 0)),
-           std::max(0, Screen::twipsToPixels(height, 1)));
-    resizeImage(size());
+    resize(std::max(0, Screen::twipsToPixels(width, 0)), std::max(0, Screen::twipsToPixels(height, 1)));
+    fitCanvas();
 }
 
 double PictureSurface::leftTwips() const { return Screen::pixelsToTwips(x(), 0); }
 double PictureSurface::topTwips() const { return Screen::pixelsToTwips(y(), 1); }
 double PictureSurface::widthTwips() const { return Screen::pixelsToTwips(width(), 0); }
 double PictureSurface::heightTwips() const { return Screen::pixelsToTwips(height(), 1); }
-double PictureSurface::scaleWidth() const { return fromPixelsX(width()); }
-double PictureSurface::scaleHeight() const { return fromPixelsY(height()); }
+double PictureSurface::scaleWidth() const { return fromPixelsX(std::max(0, width() - 2 * m_border)); }
+double PictureSurface::scaleHeight() const
+{
+    return fromPixelsY(std::max(0, height() - 2 * m_border));
+}
 
 void PictureSurface::setPicture(const QImage& picture)
 {
-    m_picture = picture;
     if (m_autoSize && !picture.isNull()) {
-        resize(picture.size());
+        resize(picture.width() + 2 * m_border, picture.height() + 2 * m_border);
+        fitCanvas();
     }
-    resizeImage(size());
-    paintBackground(m_image);
-    m_volatile.reset();
-    update();
+    m_canvas.setPicture(picture);
 }
 
-void PictureSurface::clearPicture()
+void PictureSurface::setPicture(const DeviceBitmap& picture)
 {
-    m_picture = QImage();
-    paintBackground(m_image);
-    m_volatile.reset();
-    update();
-}
-
-QImage& PictureSurface::dc() { return drawTarget(); }
-
-QImage& PictureSurface::drawTarget()
-{
-    resizeImage(size()); // a hidden widget gets its resize event late
-    if (m_autoRedraw) {
-        m_volatile.reset();
-        return m_image;
+    if (m_autoSize && !picture.isNull()) {
+        resize(picture.width() + 2 * m_border, picture.height() + 2 * m_border);
+        fitCanvas();
     }
-    if (!m_volatile)
-        m_volatile = m_image;
-    return *m_volatile;
-}
-
-void PictureSurface::paintBackground(QImage& target) const
-{
-    target.fill(toQColor(m_backColor));
-    if (!m_picture.isNull()) {
-        QPainter painter(&target);
-        painter.drawImage(0, 0, m_picture);
-    }
-}
-
-void PictureSurface::resizeImage(QSize size)
-{
-    size = size.expandedTo(QSize(1, 1));
-    if (m_image.size() == size)
-        return;
-    QImage grown = newImage(size);
-    paintBackground(grown);
-    {
-        QPainter painter(&grown);
-        painter.drawImage(0, 0, m_image);
-    }
-    m_image = std::move(grown);
-    m_volatile.reset();
+    m_canvas.setPicture(picture);
 }
 
 void PictureSurface::cls()
 {
-    resizeImage(size());
-    paintBackground(m_image);
-    m_volatile.reset();
+    fitCanvas();
+    m_canvas.cls();
     currentX = 0;
     currentY = 0;
-    update();
 }
 
 void PictureSurface::paintPicture(const QImage& picture, double x, double y, double width,
                                   double height)
 {
-    QImage& target = drawTarget();
-    QPainter painter(&target);
-    painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    const QRectF rect(toPixelsX(x), toPixelsY(y), toPixelsX(width), toPixelsY(height));
-    if (rect.size() == QSizeF(picture.size()) && rect.topLeft() == rect.topLeft().toPoint())
-        painter.drawImage(rect.topLeft().toPoint(), picture);
-    else if (picture.width() >= 2 * rect.width() || picture.height() >= 2 * rect.height())
-        // Large reductions look better through the toolkit's smooth scaler.
-        painter.drawImage(rect.topLeft(),
-                          picture.scaled(QSize(int(std::lround(rect.width())),
-                                               int(std::lround(rect.height()))),
-                                         Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
-    else
-        painter.drawImage(rect, picture);
-    update();
+    fitCanvas();
+    m_canvas.paintPicture(picture, toPixels(x, y, width, height));
+}
+
+void PictureSurface::paintPicture(const DeviceBitmap& picture, double x, double y, double width,
+                                  double height)
+{
+    fitCanvas();
+    m_canvas.paintPicture(picture, toPixels(x, y, width, height));
 }
 
 void PictureSurface::print(const QString& text)
 {
-    QImage& target = drawTarget();
-    {
-        QPainter painter(&target);
-        painter.setRenderHint(QPainter::TextAntialiasing);
-        painter.setFont(m_font);
-        const QFontMetricsF metrics(m_font, &target);
-        const QPointF origin(toPixelsX(currentX), toPixelsY(currentY));
-        if (!m_fontTransparent)
-            painter.fillRect(QRectF(origin, QSizeF(metrics.horizontalAdvance(text),
-                                                   metrics.height())),
-                             toQColor(m_backColor));
-        painter.setPen(toQColor(m_foreColor));
-        painter.drawText(origin + QPointF(0, metrics.ascent()), text);
-        currentY += fromPixelsY(metrics.height());
-    }
-    currentX = 0;
-    update();
+    fitCanvas();
+    m_canvas.currentX = toPixelsX(currentX);
+    m_canvas.currentY = toPixelsY(currentY);
+    m_canvas.print(text);
+    currentX = fromPixelsX(m_canvas.currentX);
+    currentY = fromPixelsY(m_canvas.currentY);
 }
 
 double PictureSurface::textWidth(const QString& text) const
 {
-    const QFontMetricsF metrics(m_font, &m_image);
-    return fromPixelsX(metrics.horizontalAdvance(text));
+    return fromPixelsX(m_canvas.textWidth(text));
 }
 
-double PictureSurface::textHeight(const QString&) const
+double PictureSurface::textHeight(const QString& text) const
 {
-    const QFontMetricsF metrics(m_font, &m_image);
-    return fromPixelsY(metrics.height());
+    return fromPixelsY(m_canvas.textHeight(text));
 }
 
 uint32_t PictureSurface::point(double x, double y) const
 {
-    const QImage& shown = shownImage();
-    const int px = int(std::floor(toPixelsX(x)));
-    const int py = int(std::floor(toPixelsY(y)));
-    if (!shown.valid(px, py))
-        return 0xFFFFFFFFu; // outside the surface
-    return fromQColor(shown.pixelColor(px, py));
+    return m_canvas.point(toPixelsX(x), toPixelsY(y));
 }
 
 void PictureSurface::pset(double x, double y, uint32_t color)
 {
-    QImage& target = drawTarget();
-    const int px = int(std::floor(toPixelsX(x)));
-    const int py = int(std::floor(toPixelsY(y)));
-    if (target.valid(px, py))
-        target.setPixelColor(px, py, toQColor(color));
-    update();
-}
-
-void PictureSurface::refresh()
-{
-    m_volatile.reset();
-    update();
-}
-
-QColor PictureSurface::toQColor(uint32_t bgr)
-{
-    return QColor(int(bgr & 0xFF), int((bgr >> 8) & 0xFF), int((bgr >> 16) & 0xFF));
-}
-
-uint32_t PictureSurface::fromQColor(const QColor& color)
-{
-    return uint32_t(color.red()) | (uint32_t(color.green()) << 8) | (uint32_t(color.blue()) << 16);
+    fitCanvas();
+    m_canvas.pset(toPixelsX(x), toPixelsY(y), color);
 }
 
 void PictureSurface::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    painter.drawImage(0, 0, shownImage());
+    painter.drawImage(m_border, m_border, m_canvas.shown().toQImage());
+    if (m_border > 0) {
+        // A sunken frame, dark above and to the left.
+        const QRect outer = rect().adjusted(0, 0, -1, -1);
+        painter.setPen(palette().color(QPalette::Dark));
+        painter.drawLine(outer.topLeft(), outer.topRight());
+        painter.drawLine(outer.topLeft(), outer.bottomLeft());
+        painter.setPen(palette().color(QPalette::Light));
+        painter.drawLine(outer.bottomLeft(), outer.bottomRight());
+        painter.drawLine(outer.topRight(), outer.bottomRight());
+    }
 }
 
 void PictureSurface::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
-    resizeImage(size());
+    fitCanvas();
 }
 
+// Pointer events stop here: a move over the surface must not also reach the
+// window behind it, whose own handler would undo what this one did.
 void PictureSurface::mouseMoveEvent(QMouseEvent* event)
 {
-    const QPointF p = event->position();
+    const QPointF p = event->position() - QPointF(m_border, m_border);
     emit mouseMoved(fromPixelsX(p.x()), fromPixelsY(p.y()));
-    QWidget::mouseMoveEvent(event);
+    event->accept();
 }
 
 void PictureSurface::mousePressEvent(QMouseEvent* event)
 {
     if (event->button() == Qt::LeftButton)
         m_pressed = true;
-    QWidget::mousePressEvent(event);
+    event->accept();
 }
 
 void PictureSurface::mouseReleaseEvent(QMouseEvent* event)
 {
     const bool wasPressed = m_pressed;
     m_pressed = false;
-    if (wasPressed && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
+    if (wasPressed && event->button() == Qt::LeftButton
+        && rect().contains(event->position().toPoint()))
         emit clicked();
-    QWidget::mouseReleaseEvent(event);
+    event->accept();
 }

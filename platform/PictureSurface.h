@@ -1,18 +1,17 @@
 #pragma once
 
+#include "SurfaceCanvas.h"
+
 #include <QFont>
 #include <QImage>
 #include <QWidget>
 
 #include <cstdint>
-#include <optional>
 
-// A picture surface: a widget with an assigned picture and a persistent image
-// that holds the picture plus everything drawn while persistent drawing is on.
-// What it shows is the persistent image, plus whatever was drawn while
-// persistent drawing was off, until the next refresh or clear wipes that.
-// Drawing coordinates are in the surface's scale unit (twips or pixels);
-// position and size on the parent are kept in twips.
+// A picture surface: a widget over a canvas (see SurfaceCanvas) that shows
+// what the canvas shows, keeps its geometry in twips and its drawing
+// coordinates in its scale unit (twips or pixels), and takes the pointer
+// events over it: they never reach the window behind it.
 class PictureSurface : public QWidget {
     Q_OBJECT
 
@@ -20,6 +19,9 @@ public:
     enum class ScaleMode { Twips, Pixels };
 
     explicit PictureSurface(const QString& name, QWidget* parent = nullptr);
+
+    SurfaceCanvas& canvas() { return m_canvas; }
+    const SurfaceCanvas& canvas() const { return m_canvas; }
 
     // Units.
     void setScaleMode(ScaleMode mode) { m_scaleMode = mode; }
@@ -29,69 +31,68 @@ public:
     double fromPixelsX(double px) const;
     double fromPixelsY(double px) const;
 
-    // Geometry on the parent, in twips (whole pixels underneath).
+    // A border of two pixels on each side (1), or none (0).
+    void setBorderStyle(int style);
+    int borderStyle() const { return m_border > 0 ? 1 : 0; }
+
+    // Outer geometry on the parent, in twips (whole pixels underneath).
     void moveTwips(double left, double top);
     void resizeTwips(double width, double height);
     double leftTwips() const;
     double topTwips() const;
     double widthTwips() const;
     double heightTwips() const;
-    // Inner (drawing) size in the surface's own unit.
+    // Inner (drawing) size in the surface's own unit, and in pixels.
     double scaleWidth() const;
     double scaleHeight() const;
+    QSize innerSize() const { return m_canvas.size(); }
 
     // Assigned picture: drawn at the origin at its own size under all drawing.
     void setPicture(const QImage& picture);
-    void clearPicture();
-    const QImage& picture() const { return m_picture; }
-    bool hasPicture() const { return !m_picture.isNull(); }
-    // Grow to an assigned picture's size.
+    void setPicture(const DeviceBitmap& picture);
+    void clearPicture() { m_canvas.clearPicture(); }
+    const DeviceBitmap& picture() const { return m_canvas.picture(); }
+    bool hasPicture() const { return m_canvas.hasPicture(); }
+    // Grow to an assigned picture's size (plus the border).
     void setAutoSize(bool on) { m_autoSize = on; }
 
     // Persistent drawing.
-    void setAutoRedraw(bool on) { m_autoRedraw = on; }
-    bool autoRedraw() const { return m_autoRedraw; }
-    const QImage& image() const { return m_image; }
-    // What the surface shows now (persistent image or the volatile overlay).
-    const QImage& shownImage() const { return m_volatile ? *m_volatile : m_image; }
-    // The image drawing goes to: persistent while persistent drawing is on.
-    QImage& dc();
+    void setAutoRedraw(bool on) { m_canvas.setAutoRedraw(on); }
+    bool autoRedraw() const { return m_canvas.autoRedraw(); }
+    const DeviceBitmap& image() const { return m_canvas.image(); }
+    const DeviceBitmap& shownImage() const { return m_canvas.shown(); }
+    // The device context: the bitmap drawing goes to.
+    DeviceBitmap& dc() { return m_canvas.dc(); }
 
-    // Colours, 0x00BBGGRR.
-    // Like a new background on a real surface, this wipes what was drawn.
-    void setBackColor(uint32_t color)
-    {
-        m_backColor = color;
-        cls();
-    }
-    uint32_t backColor() const { return m_backColor; }
-    void setForeColor(uint32_t color) { m_foreColor = color; }
-    uint32_t foreColor() const { return m_foreColor; }
-    void setFontTransparent(bool on) { m_fontTransparent = on; }
+    // Colours, 0x00BBGGRR. Like a new background on a real surface, a new
+    // back colour wipes what was drawn.
+    void setBackColor(uint32_t color) { m_canvas.setBackColor(color); }
+    uint32_t backColor() const { return m_canvas.backColor(); }
+    void setForeColor(uint32_t color) { m_canvas.setForeColor(color); }
+    uint32_t foreColor() const { return m_canvas.foreColor(); }
+    void setFontTransparent(bool on) { m_canvas.setFontTransparent(on); }
 
     // Font (name and point size as the program sets them).
-    QFont& textFont() { return m_font; }
-    const QFont& textFont() const { return m_font; }
-    void setFontName(const QString& name) { m_font.setFamily(name); }
-    void setFontSize(double points) { m_font.setPointSizeF(points); }
-    void setFontBold(bool on) { m_font.setBold(on); }
-    void setFontItalic(bool on) { m_font.setItalic(on); }
+    QFont& textFont() { return m_canvas.font(); }
+    const QFont& textFont() const { return m_canvas.font(); }
+    void setFontName(const QString& name) { m_canvas.font().setFamily(name); }
+    void setFontSize(double points) { m_canvas.font().setPointSizeF(points); }
+    void setFontBold(bool on) { m_canvas.font().setBold(on); }
+    void setFontItalic(bool on) { m_canvas.font().setItalic(on); }
 
     // Drawing, coordinates in the scale unit.
     double currentX = 0;
     double currentY = 0;
     void cls();
     void paintPicture(const QImage& picture, double x, double y, double width, double height);
+    void paintPicture(const DeviceBitmap& picture, double x, double y, double width, double height);
     void print(const QString& text);
     double textWidth(const QString& text) const;
     double textHeight(const QString& text) const;
     uint32_t point(double x, double y) const;
     void pset(double x, double y, uint32_t color);
     // Repaint from the persistent image, wiping what was drawn with it off.
-    void refresh();
-
-    static QColor toQColor(uint32_t bgr);
-    static uint32_t fromQColor(const QColor& color);
+    void refresh() { m_canvas.refresh(); }
 
 signals:
     void mouseMoved(double x, double y); // in the scale unit
@@ -105,19 +106,12 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
-    void resizeImage(QSize size);
-    void paintBackground(QImage& target) const;
-    QImage& drawTarget();
+    QRectF toPixels(double x, double y, double width, double height) const;
+    void fitCanvas();
 
+    SurfaceCanvas m_canvas;
     ScaleMode m_scaleMode = ScaleMode::Twips;
-    QImage m_picture;
-    QImage m_image;
-    std::optional<QImage> m_volatile;
-    bool m_autoRedraw = false;
+    int m_border = 0; // pixels on each side
     bool m_autoSize = false;
-    bool m_fontTransparent = true;
     bool m_pressed = false;
-    uint32_t m_backColor = 0xFFFFFF;
-    uint32_t m_foreColor = 0x000000;
-    QFont m_font;
 };

@@ -11,6 +11,7 @@ struct Metrics {
     double dpiX = 96, dpiY = 96;
     int widthPixels = 1920, heightPixels = 1080;
     int depth = 32;
+    LogicalPalette palette;
 };
 
 std::optional<Metrics> g_pinned;
@@ -27,6 +28,8 @@ Metrics current()
         m.heightPixels = screen->geometry().height();
         m.depth = screen->depth();
     }
+    if (m.depth == 24)
+        m.depth = 32; // 24 colour bits live in 32-bit pixels
     if (m.dpiX <= 0)
         m.dpiX = 96;
     if (m.dpiY <= 0)
@@ -54,9 +57,45 @@ double Screen::widthTwips() { return current().widthPixels * twipsPerPixelX(); }
 double Screen::heightTwips() { return current().heightPixels * twipsPerPixelY(); }
 int Screen::depth() { return current().depth; }
 
-void Screen::pin(double dpiX, double dpiY, int widthPixels, int heightPixels, int depth)
+PixelFormat Screen::pixelFormat()
 {
-    g_pinned = Metrics{dpiX, dpiY, widthPixels, heightPixels, depth};
+    const int depth = Screen::depth();
+    if (depth == 8 || depth == 15 || depth == 16 || depth == 24 || depth == 32)
+        return PixelFormat::fromDepthCode(depth);
+    return PixelFormat{32, Layout16::Rgb565};
+}
+
+const LogicalPalette& Screen::systemPalette()
+{
+    if (g_pinned && !g_pinned->palette.empty())
+        return g_pinned->palette;
+    return defaultSystemPalette();
+}
+
+int Screen::deviceCaps(int index)
+{
+    constexpr int SIZEPALETTE = 104;
+    constexpr int NUMRESERVED = 106;
+    if (pixelFormat().bitsPerPixel != 8)
+        return 0;
+    if (index == SIZEPALETTE)
+        return int(systemPalette().size());
+    if (index == NUMRESERVED)
+        return kReservedEntries;
+    return 0;
+}
+
+unsigned Screen::GetSystemPaletteEntries(unsigned start, unsigned count, PaletteEntry* entries)
+{
+    if (pixelFormat().bitsPerPixel != 8)
+        return 0;
+    return GetPaletteEntries(systemPalette(), start, count, entries);
+}
+
+void Screen::pin(double dpiX, double dpiY, int widthPixels, int heightPixels, int depth,
+                 const LogicalPalette& systemPalette)
+{
+    g_pinned = Metrics{dpiX, dpiY, widthPixels, heightPixels, depth, systemPalette};
 }
 
 void Screen::unpin() { g_pinned.reset(); }

@@ -5,6 +5,7 @@
 #include "Dialogs.h"
 #include "DoEvents.h"
 #include "FileExists.h"
+#include "Controls.h"
 #include "FileOps.h"
 #include "HostPath.h"
 #include "KeyFilters.h"
@@ -37,35 +38,6 @@ constexpr double kLabelWidth = 3000;
 constexpr double kLabelHeight = 240;
 constexpr double kBoxHeight = 315;
 
-void place(QWidget* widget, double left, double top, double width, double height)
-{
-    widget->setGeometry(Screen::twipsToPixels(left, 0), Screen::twipsToPixels(top, 1),
-        Screen::twipsToPixels(width, 0), Screen::twipsToPixels(height, 1));
-}
-
-QLabel* makeLabel(QWidget* parent, const char* name, const char* caption)
-{
-    auto* label = new QLabel(QString::fromUtf8(caption), parent);
-    label->setObjectName(QLatin1String(name));
-    return label;
-}
-
-QPushButton* makeButton(QWidget* parent, const char* name, const char* caption)
-{
-    auto* button = new QPushButton(QString::fromUtf8(caption), parent);
-    button->setObjectName(QLatin1String(name));
-    return button;
-}
-
-QListWidget* makeList(QWidget* parent, const char* name)
-{
-    auto* list = new QListWidget(parent);
-    list->setObjectName(QLatin1String(name));
-    list->setSortingEnabled(false);
-    list->setSelectionMode(QAbstractItemView::SingleSelection);
-    return list;
-}
-
 } // namespace
 
 frm_RenBulk::frm_RenBulk(MainWindowFace& main, QWidget* parent)
@@ -75,42 +47,42 @@ frm_RenBulk::frm_RenBulk(MainWindowFace& main, QWidget* parent)
     setWindowTitle(QStringLiteral(" Renaming File in Bulk"));
     QWidget* area = &client();
 
-    Label1_2 = makeLabel(area, "Label1_2", "Folder:");
+    Label1_2 = Controls::label(area, "Label1_2", QStringLiteral("Folder:"));
     txtDirectory = new QLineEdit(area);
     txtDirectory->setObjectName(QStringLiteral("txtDirectory"));
     txtDirectory->setReadOnly(true);
     Label1_2->setBuddy(txtDirectory);
-    cmddir = makeButton(area, "cmddir", "Dir");
+    cmddir = Controls::button(area, "cmddir", "Dir");
 
-    Label3 = makeLabel(area, "Label3", "Before");
-    lstFiles1 = makeList(area, "lstFiles1");
+    Label3 = Controls::label(area, "Label3", QStringLiteral("Before"));
+    lstFiles1 = Controls::list(area, "lstFiles1");
     Label3->setBuddy(lstFiles1);
 
-    Label1_0 = makeLabel(area, "Label1_0", "New Prefix Name");
+    Label1_0 = Controls::label(area, "Label1_0", QStringLiteral("New Prefix Name"));
     txtname = new QLineEdit(area);
     txtname->setObjectName(QStringLiteral("txtname"));
     txtname->setMaxLength(100);
     installKeyFilter(txtname, FilterFileNameKey);
     Label1_0->setBuddy(txtname);
-    cmdRen = makeButton(area, "cmdRen", "Rename");
-    cmdclr = makeButton(area, "cmdclr", "Clear");
+    cmdRen = Controls::button(area, "cmdRen", "Rename");
+    cmdclr = Controls::button(area, "cmdclr", "Clear");
 
-    Label2 = makeLabel(area, "Label2", "After");
-    lstFiles2 = makeList(area, "lstFiles2");
+    Label2 = Controls::label(area, "Label2", QStringLiteral("After"));
+    lstFiles2 = Controls::list(area, "lstFiles2");
     Label2->setBuddy(lstFiles2);
     nameLists();
 
-    place(Label1_2, 480, 840, kLabelWidth, kLabelHeight);
-    place(txtDirectory, 480, 1080, 5445, kBoxHeight);
-    place(cmddir, 6120, 1035, 735, 375);
-    place(Label3, 480, kListTop - kLabelHeight, kLabelWidth, kLabelHeight);
-    place(lstFiles1, 480, kListTop, kListWidth, kListHeight);
-    place(Label1_0, 7440, 840, kLabelWidth, kLabelHeight);
-    place(txtname, 7440, 1080, 6405, kBoxHeight);
-    place(cmdRen, 8400, 1560, 2055, 495);
-    place(cmdclr, 11160, 1560, 2055, 495);
-    place(Label2, 7440, kListTop - kLabelHeight, kLabelWidth, kLabelHeight);
-    place(lstFiles2, 7440, kListTop, kListWidth, kListHeight);
+    Controls::placeTwips(Label1_2, 480, 840, kLabelWidth, kLabelHeight);
+    Controls::placeTwips(txtDirectory, 480, 1080, 5445, kBoxHeight);
+    Controls::placeTwips(cmddir, 6120, 1035, 735, 375);
+    Controls::placeTwips(Label3, 480, kListTop - kLabelHeight, kLabelWidth, kLabelHeight);
+    Controls::placeTwips(lstFiles1, 480, kListTop, kListWidth, kListHeight);
+    Controls::placeTwips(Label1_0, 7440, 840, kLabelWidth, kLabelHeight);
+    Controls::placeTwips(txtname, 7440, 1080, 6405, kBoxHeight);
+    Controls::placeTwips(cmdRen, 8400, 1560, 2055, 495);
+    Controls::placeTwips(cmdclr, 11160, 1560, 2055, 495);
+    Controls::placeTwips(Label2, 7440, kListTop - kLabelHeight, kLabelWidth, kLabelHeight);
+    Controls::placeTwips(lstFiles2, 7440, kListTop, kListWidth, kListHeight);
 
     mnu_exit = menuBar()->addAction(QStringLiteral("&Exit"));
     mnu_exit->setObjectName(QStringLiteral("mnu_exit"));

@@ -3,8 +3,8 @@
 #include "FileExists.h"
 #include "LumaroHome.h"
 #include "PictureSurface.h"
-
-#include <QImageReader>
+#include "RuntimeError.h"
+#include "StdPicture.h"
 
 bool paintWindowBackground(PictureSurface& client, const QString& fileName, bool minimised)
 {
@@ -12,12 +12,14 @@ bool paintWindowBackground(PictureSurface& client, const QString& fileName, bool
     if (!FileExists(path))
         return false;
     client.setAutoRedraw(true);
-    QImageReader reader(path);
-    const QImage picture = reader.read();
-    if (picture.isNull())
+    StdPicture picture;
+    try {
+        picture = LoadPicture(path, client.innerSize());
+    } catch (const RuntimeError&) {
         return false; // unreadable file: keep what the window shows
+    }
     if (minimised)
         return false;
-    client.paintPicture(picture, 0, 0, client.scaleWidth(), client.scaleHeight());
+    client.paintPicture(picture.image, 0, 0, client.scaleWidth(), client.scaleHeight());
     return true;
 }

@@ -26,7 +26,7 @@ public:
     QString language() const override { return varbahasa(); }
     CommonDialog& commonDialog() override { return CommonDialog1; }
     QString selectFolder() override;
-    void setJobCommandsEnabled(bool enabled) override;
+    void setJobCommandsEnabled(bool enabled, bool running) override;
 
     CommonDialog CommonDialog1;
 

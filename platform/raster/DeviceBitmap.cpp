@@ -51,6 +51,8 @@ DeviceBitmap::DeviceBitmap(int width, int height, PixelFormat format, const Logi
     m_height = height;
     m_bytesPerRow = bytesPerRow;
     m_bits = QByteArray(qsizetype(bytesPerRow) * height, '\0');
+    if (format.bitsPerPixel == 32)
+        fill(rgbColor(0, 0, 0)); // black with the unused byte opaque
 }
 
 int DeviceBitmap::bytesPerRowFor(int width, int bitsPerPixel)
@@ -207,13 +209,13 @@ DeviceBitmap DeviceBitmap::fromQImage(const QImage& image, PixelFormat format,
     if (bitmap.isNull())
         return bitmap;
 
-    const bool direct
-        = image.format() == QImage::Format_RGB32 || image.format() == QImage::Format_ARGB32;
+    // Only RGB32 is our layout byte for byte: its fourth byte is always 255.
+    const bool direct = image.format() == QImage::Format_RGB32;
     const QImage source = direct ? image : image.convertToFormat(QImage::Format_RGB32);
     const int bitsPerPixel = format.bitsPerPixel;
 
     if (bitsPerPixel == 32 && direct) {
-        // Already our layout: the fourth byte comes along as the image has it.
+        // Already our layout.
         for (int y = 0; y < bitmap.m_height; ++y)
             std::memcpy(bitmap.scanLine(y), source.constScanLine(y), size_t(bitmap.m_width) * 4);
         return bitmap;
@@ -235,6 +237,10 @@ void DeviceBitmap::paint(const std::function<void(QPainter&)>& draw)
         return;
     if (m_format.bitsPerPixel == 32) {
         QImage view(scanLine(0), m_width, m_height, m_bytesPerRow, QImage::Format_RGB32);
+        // Bitmaps draw at 96 dots per inch whatever the screen says; callers
+        // size fonts for the screen themselves.
+        view.setDotsPerMeterX(3780);
+        view.setDotsPerMeterY(3780);
         QPainter painter(&view);
         draw(painter);
         return;
@@ -242,6 +248,8 @@ void DeviceBitmap::paint(const std::function<void(QPainter&)>& draw)
 
     const QImage before = toQImage();
     QImage canvas = before.copy();
+    canvas.setDotsPerMeterX(3780);
+    canvas.setDotsPerMeterY(3780);
     {
         QPainter painter(&canvas);
         draw(painter);

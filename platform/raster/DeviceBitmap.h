@@ -20,7 +20,8 @@ class QPainter;
 //   16 bits  5-6-5: rrrrrggg gggbbbbb       (little-endian word)
 //            5-5-5: 0rrrrrgg gggbbbbb
 //   24 bits  blue, green, red               (3 bytes)
-//   32 bits  blue, green, red, unused       (4 bytes)
+//   32 bits  blue, green, red, unused       (4 bytes; the unused byte is
+//                                            kept 255 unless hasAlpha())
 //
 // A value type: copies share their bytes until one of them is written.
 // At 32 bits the bytes are exactly a QImage::Format_RGB32 picture, so

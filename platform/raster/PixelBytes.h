@@ -27,7 +27,9 @@ inline uint32_t load(const uint8_t* row, int x, int bitsPerPixel)
     }
 }
 
-// At 32 bits the fourth byte is written as 0: no colour lives there.
+// At 32 bits the fourth byte is written as 255: no colour lives there, and
+// an opaque byte keeps the row a valid QImage::Format_RGB32 picture, which
+// the shared views depend on.
 inline void store(uint8_t* row, int x, int bitsPerPixel, uint32_t value)
 {
     switch (bitsPerPixel) {
@@ -52,7 +54,7 @@ inline void store(uint8_t* row, int x, int bitsPerPixel, uint32_t value)
         p[0] = uint8_t(value);
         p[1] = uint8_t(value >> 8);
         p[2] = uint8_t(value >> 16);
-        p[3] = 0;
+        p[3] = 0xFF;
         break;
     }
     }

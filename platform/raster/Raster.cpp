@@ -102,7 +102,14 @@ long SetBitmapBits(DeviceBitmap& bitmap, long count, const void* bits)
     const long copied = long(std::min<qsizetype>(count, bitmap.bytes().size()));
     std::memcpy(bitmap.scanLine(0), bits, size_t(copied));
     // Row padding holds no pixel; keep it 0 whatever the caller's buffer had
-    // there, so equal pictures stay equal byte for byte.
+    // there, so equal pictures stay equal byte for byte. Likewise the unused
+    // fourth byte of a 32-bit pixel stays 255 (see PixelBytes).
+    if (bitmap.bitsPerPixel() == 32 && !bitmap.hasAlpha())
+        for (int y = 0; y < bitmap.height(); ++y) {
+            uint8_t* row = bitmap.scanLine(y);
+            for (int x = 0; x < bitmap.width(); ++x)
+                row[4 * x + 3] = 0xFF;
+        }
     const int used = bitmap.width() * bitmap.format().bytesPerPixel();
     if (used < bitmap.bytesPerRow()) {
         for (int y = 0; y < bitmap.height(); ++y)

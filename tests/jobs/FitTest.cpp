@@ -50,7 +50,7 @@ TEST(FitPictureToPreviewTest, ResizesDrawsAndCentresOnTheScreen)
     EXPECT_EQ(preview.x(), (1920 - 1200) / 2);
     EXPECT_EQ(preview.y(), 0);
     EXPECT_EQ(preview.picture().size(), QSize(1200, 900));
-    EXPECT_EQ(preview.picture().pixelColor(1199, 899), QColor(255, 0, 0));
+    EXPECT_EQ(preview.picture().toQImage().pixelColor(1199, 899), QColor(255, 0, 0));
 
     // A small picture keeps its size; without centring the surface stays put.
     preview.resize(1280, 900);

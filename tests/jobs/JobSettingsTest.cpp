@@ -1,5 +1,5 @@
 #include "JobSettings.h"
-#include "ToolProfile.h"
+#include "ToolProfiles.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,9 @@
 #include "BusyPointer.h"
+#include "FailingSink.h"
 #include "RuntimeError.h"
 #include "TestSupport.h"
 #include "TestTool.h"
-#include "ToolProfile.h"
+#include "ToolProfiles.h"
 
 #include <FreeImage.h>
 
@@ -254,6 +255,29 @@ TEST_F(PictureJobTest, FailureAfterTheTemporaryFileWasWrittenRemovesIt)
     tool.job.RunPictureJob();
     EXPECT_TRUE(targetFiles().isEmpty());
     EXPECT_EQ(reportLine(dialogs->last().text, 0), QStringLiteral("Inserting text for 0 file(s) DONE."));
+}
+
+// A full disk while the final file of b.jpg is written: the user reads why,
+// in the window's language, b's earlier final file stays, and b is not counted.
+TEST_F(PictureJobTest, AFullDiskAtTheFinalFileIsAFailureNotAnOutput)
+{
+    picture(QStringLiteral("a.jpg"), "jpg");
+    picture(QStringLiteral("b.jpg"), "jpg");
+    writeText(target + QStringLiteral("/adt-b.jpg"), "earlier result");
+    tool.lang = QStringLiteral("bm");
+    chooseBulk(source);
+    tool.job.LoadPreviewPicture();
+    // The disk fills up halfway through b's final file.
+    const FailingSink::Scope full(QStringLiteral("adt-b.jpg.part"), 300);
+    dialogs->yes().ok();
+    tool.job.RunPictureJob();
+    const auto& question = dialogs->calls()[dialogs->calls().size() - 2];
+    EXPECT_TRUE(question.text.startsWith(QStringLiteral("Tidak dapat menulis ") + target
+                                         + QStringLiteral("/adt-b.jpg: No space left on device")))
+        << question.text.toStdString();
+    EXPECT_EQ(reportLine(dialogs->last().text, 0), QStringLiteral("Memasukkan teks untuk 1 file(s) SELESAI."));
+    EXPECT_EQ(readBytes(target + QStringLiteral("/adt-b.jpg")), QByteArray("earlier result"));
+    EXPECT_EQ(targetFiles(), (QStringList{QStringLiteral("adt-a.jpg"), QStringLiteral("adt-b.jpg")}));
 }
 
 TEST_F(PictureJobTest, FailureOutsideTheLoopIsAPlainError)

@@ -1,5 +1,5 @@
 #include "ReportText.h"
-#include "ToolProfile.h"
+#include "ToolProfiles.h"
 
 #include <gtest/gtest.h>
 

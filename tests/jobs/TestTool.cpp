@@ -3,9 +3,9 @@
 #include "BusyPointer.h"
 #include "Dialogs.h"
 #include "FitPictureToPreview.h"
-#include "OutputWriter.h"
 #include "Services.h"
 #include "StdPicture.h"
+#include "TemporaryOutput.h"
 
 #include <gtest/gtest.h>
 
@@ -35,27 +35,31 @@ void TestTool::showFirstPicture(const QString& path)
     FitPictureToPreview(*Picture1, LoadPicture(path, Picture1->size()));
 }
 
-void TestTool::processPicture(const QString& path, RunState& run)
+const DeviceBitmap& TestTool::composePicture(const QString& path, RunState&)
 {
     EXPECT_FALSE(commandsOn) << "job commands must be off during the run";
     EXPECT_TRUE(BusyPointer::isBusy());
+    m_current = path;
     prepareLoadStep();
     FitPictureToPreview(*Picture1, LoadPicture(path, Picture1->size()));
     if (beforeWrite)
         beforeWrite(path);
-    const QString target = job.settings.targetFolder;
-    run.temporaryOutputPath = OutputWriter::SaveTemporary(Picture1->image(), job.profile(), target,
-                                                          run.baseName);
-    if (afterTemporary)
-        afterTemporary(run.temporaryOutputPath);
-    OutputWriter::ReencodeOutput(run.temporaryOutputPath,
-                                 OutputWriter::finalPath(job.profile(), target, run.baseName,
-                                                         run.extension),
-                                 run.extension);
-    processed << path;
+    return Picture1->image();
 }
 
-void TestTool::setJobCommandsEnabled(bool enabled)
+void TestTool::postProcess(TemporaryOutput& temporary)
+{
+    if (afterTemporary)
+        afterTemporary(temporary.path());
+}
+
+void TestTool::outputWritten(const QString& finalPath)
+{
+    processed << m_current;
+    written << finalPath;
+}
+
+void TestTool::setJobCommandsEnabled(bool enabled, bool)
 {
     commandsOn = enabled;
     commandStates << (enabled ? QStringLiteral("on") : QStringLiteral("off"));

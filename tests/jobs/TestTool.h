@@ -10,25 +10,28 @@
 
 #include <functional>
 
-// A picture tool whose per-picture work only loads, fits and writes, for
-// driving the job engine without a real tool window.
+// A picture tool whose work on a picture only loads and fits it, for driving
+// the job engine (and its one write path) without a real tool window.
 class TestTool : public QWidget, public PictureToolHost {
 public:
     explicit TestTool(const ToolProfile& profile);
 
     QWidget* dialogOwner() override { return this; }
     QString language() const override { return lang; }
-    PictureSurface& preview() override { return *Picture1; }
-    QLabel& fileLabel() override { return *lblfile; }
-    QLabel& targetLabel() override { return *lbltarget; }
     CommonDialog& commonDialog() override { return dialog; }
     QString selectFolder() override;
     QString logoPath() const override { return logo; }
+    void showSourceText(const QString& text) override { lblfile->setText(text); }
+    void showTargetText(const QString& text) override { lbltarget->setText(text); }
+    void clearPreview() override { Picture1->clearPicture(); }
+    void hidePreview() override { Picture1->hide(); }
     void prepareLoadStep() override;
     void showFirstPicture(const QString& path) override;
-    void processPicture(const QString& path, RunState& run) override;
+    const DeviceBitmap& composePicture(const QString& path, RunState& run) override;
+    void postProcess(TemporaryOutput& temporary) override;
+    void outputWritten(const QString& finalPath) override;
     void clearAfterRun() override { ++clearedAfterRun; }
-    void setJobCommandsEnabled(bool enabled) override;
+    void setJobCommandsEnabled(bool enabled, bool running) override;
 
     QString lang = QStringLiteral("eng");
     QString logo;
@@ -37,10 +40,14 @@ public:
     QLabel* lbltarget;
     CommonDialog dialog;
     PictureJob job;
-    QStringList processed;
+    QStringList processed; // sources whose final file was written
+    QStringList written; // their final files
     QStringList commandStates; // "off" / "on" in order
     bool commandsOn = true;
     int clearedAfterRun = 0;
     std::function<void(const QString&)> beforeWrite; // hooks to make a failure happen
     std::function<void(const QString&)> afterTemporary;
+
+private:
+    QString m_current;
 };

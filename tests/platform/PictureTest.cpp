@@ -1,5 +1,6 @@
 #include "PictureSurface.h"
 #include "RuntimeError.h"
+#include "SavePicture.h"
 #include "StdPicture.h"
 #include "TestSupport.h"
 
@@ -60,7 +61,7 @@ TEST(StdPictureTest, SavePictureWritesA24BitBitmapWhateverTheName)
     const QString path = dir.filePath(QStringLiteral("out.jpg"));
     QImage image = solidImage(3, 2, QColor(10, 20, 30));
     image.setPixelColor(2, 1, QColor(200, 100, 50));
-    SavePicture(image, path);
+    EXPECT_FALSE(SavePicture(DeviceBitmap::fromQImage(image, PixelFormat{32}), path));
     const QByteArray native = QFile::encodeName(path);
     EXPECT_EQ(FreeImage_GetFileType(native.constData(), 0), FIF_BMP);
     FIBITMAP* bitmap = FreeImage_Load(FIF_BMP, native.constData(), 0);
@@ -79,12 +80,12 @@ TEST(StdPictureTest, UnwritablePathFailsAndNamesIt)
     QTemporaryDir dir;
     writeText(dir.filePath(QStringLiteral("file.txt")), "x");
     const QString path = dir.filePath(QStringLiteral("file.txt/out.bmp"));
-    try {
-        SavePicture(solidImage(2, 2, Qt::white), path);
-        ADD_FAILURE() << "no failure";
-    } catch (const RuntimeError& e) {
-        EXPECT_TRUE(e.description().contains(path));
-    }
+    const MaybeFailure failure
+        = SavePicture(DeviceBitmap::fromQImage(solidImage(2, 2, Qt::white), PixelFormat{32}), path);
+    ASSERT_TRUE(failure);
+    EXPECT_TRUE(failure->description.eng.contains(path));
+    EXPECT_TRUE(failure->description.bm.contains(path));
+    EXPECT_FALSE(QFile::exists(path + QStringLiteral(".part")));
 }
 
 TEST(PictureSurfaceTest, PersistentAndVolatileDrawing)
@@ -95,14 +96,14 @@ TEST(PictureSurfaceTest, PersistentAndVolatileDrawing)
     surface.cls();
     surface.setAutoRedraw(true);
     surface.pset(1, 1, 0x0000FF); // twips: pixel 0, 0
-    EXPECT_EQ(surface.image().pixelColor(0, 0), QColor(255, 0, 0));
+    EXPECT_EQ(surface.image().toQImage().pixelColor(0, 0), QColor(255, 0, 0));
     surface.setAutoRedraw(false);
     surface.setScaleMode(PictureSurface::ScaleMode::Pixels);
     surface.pset(5, 5, 0xFFFFFF);
-    EXPECT_EQ(surface.shownImage().pixelColor(5, 5), QColor(255, 255, 255));
-    EXPECT_EQ(surface.image().pixelColor(5, 5), QColor(0, 0, 0));
+    EXPECT_EQ(surface.shownImage().toQImage().pixelColor(5, 5), QColor(255, 255, 255));
+    EXPECT_EQ(surface.image().toQImage().pixelColor(5, 5), QColor(0, 0, 0));
     surface.refresh();
-    EXPECT_EQ(surface.shownImage().pixelColor(5, 5), QColor(0, 0, 0));
+    EXPECT_EQ(surface.shownImage().toQImage().pixelColor(5, 5), QColor(0, 0, 0));
     EXPECT_EQ(surface.point(0, 0), 0x0000FFu);
 }
 
@@ -113,12 +114,12 @@ TEST(PictureSurfaceTest, PaintPictureStretchesInTwips)
     EXPECT_EQ(surface.size(), QSize(100, 50));
     surface.setAutoRedraw(true);
     surface.paintPicture(solidImage(10, 10, Qt::green), 0, 0, 1500, 750);
-    EXPECT_EQ(surface.image().pixelColor(99, 49), QColor(0, 255, 0));
+    EXPECT_EQ(surface.image().toQImage().pixelColor(99, 49), QColor(0, 255, 0));
     surface.setPicture(surface.image());
     surface.cls();
-    EXPECT_EQ(surface.image().pixelColor(50, 25), QColor(0, 255, 0)); // the picture stays
+    EXPECT_EQ(surface.image().toQImage().pixelColor(50, 25), QColor(0, 255, 0)); // the picture stays
     surface.clearPicture();
-    EXPECT_EQ(surface.image().pixelColor(50, 25), QColor(255, 255, 255));
+    EXPECT_EQ(surface.image().toQImage().pixelColor(50, 25), QColor(255, 255, 255));
 }
 
 } // namespace

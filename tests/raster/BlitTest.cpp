@@ -117,7 +117,7 @@ TEST(BlitBetweenFormats, HandComputedColours)
     ASSERT_TRUE(BitBlt(shallow, 0, 0, 1, 1, deep, 0, 0, SRCCOPY));
     EXPECT_EQ(shallow.bytes(), QByteArray("\x26\xCB", 2)); // 25 << 11 | 25 << 5 | 6
     ASSERT_TRUE(BitBlt(deep, 0, 0, 1, 1, shallow, 0, 0, SRCCOPY));
-    EXPECT_EQ(deep.bytes(), QByteArray("\x31\x65\xCE\x00", 4)); // (206, 101, 49)
+    EXPECT_EQ(deep.bytes(), QByteArray("\x31\x65\xCE\xFF", 4)); // (206, 101, 49)
 
     DeviceBitmap indexed(1, 1, PixelFormat::fromDepthCode(8), {{10, 20, 30, 0}});
     DeviceBitmap rgb(1, 1, PixelFormat::fromDepthCode(24));

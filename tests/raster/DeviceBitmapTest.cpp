@@ -239,12 +239,15 @@ TEST(DeviceBitmapValues, SixteenBitsAreLittleEndianWords)
     }
 }
 
-TEST(DeviceBitmapValues, ColourBytesRunBlueGreenRedWithTheFourthByteZero)
+// The unused fourth byte stays 255, so the bytes are always a valid RGB32
+// picture for the shared views.
+TEST(DeviceBitmapValues, ColourBytesRunBlueGreenRedWithTheFourthByteOpaque)
 {
     DeviceBitmap wide(1, 1, k32);
     wide.fill(rgbColor(255, 255, 255));
     wide.setPixel(0, 0, rgbColor(1, 2, 3));
-    EXPECT_EQ(wide.bytes(), QByteArray("\x03\x02\x01\x00", 4));
+    EXPECT_EQ(wide.bytes(), QByteArray("\x03\x02\x01\xFF", 4));
+    EXPECT_EQ(DeviceBitmap(1, 1, k32).bytes(), QByteArray("\x00\x00\x00\xFF", 4));
 
     DeviceBitmap narrow(1, 1, k24);
     narrow.setPixel(0, 0, rgbColor(1, 2, 3));
@@ -305,8 +308,8 @@ TEST(DeviceBitmapSharing, ThirtyTwoBitPaintDrawsStraightIntoTheBytes)
     const uint32_t b = kBlue;
     EXPECT_TRUE(pixelsAre(bitmap, {b, b, b, b, /**/ b, kRust, kRust, b, /**/ b, b, b, b}));
     EXPECT_TRUE(pixelsAre(before, std::vector<uint32_t>(12, b))) << "the shared copy was drawn on";
-    // QPainter writes RGB32 with an opaque fourth byte; untouched pixels keep 0.
-    EXPECT_EQ(bitmap.bytes().mid(16, 8), QByteArray("\xFF\x00\x00\x00\x32\x64\xC8\xFF", 8));
+    // Drawn and untouched pixels alike keep the fourth byte opaque.
+    EXPECT_EQ(bitmap.bytes().mid(16, 8), QByteArray("\xFF\x00\x00\xFF\x32\x64\xC8\xFF", 8));
 }
 
 TEST(DeviceBitmapSharing, ThirtyTwoBitsFromRgb32AreTheImagesBytes)
@@ -316,7 +319,7 @@ TEST(DeviceBitmapSharing, ThirtyTwoBitsFromRgb32AreTheImagesBytes)
     const DeviceBitmap bitmap = DeviceBitmap::fromQImage(image, k32);
     EXPECT_EQ(bitmap.bytes(), QByteArray(reinterpret_cast<const char*>(image.constBits()), 24));
 
-    // Converted pictures get the fourth byte 0, as setPixel() writes it.
+    // Converted pictures get the same bytes as setPixel() writes.
     QImage other(3, 2, QImage::Format_RGB888);
     other.fill(QColor(200, 100, 50));
     DeviceBitmap expected(3, 2, k32);

@@ -524,7 +524,7 @@ TEST_F(RenBulkTest, WithABackgroundTheListsFollowTheWindowHeight)
         EXPECT_EQ(window.lstFiles1->height(), c.listHeight);
         EXPECT_EQ(window.lstFiles2->height(), c.listHeight);
         EXPECT_EQ(window.lstFiles1->width(), 425);
-        const QColor painted = window.client().image().pixelColor(400, c.clientHeight / 2);
+        const QColor painted = window.client().image().toQImage().pixelColor(400, c.clientHeight / 2);
         EXPECT_EQ(painted.green() > 200 && painted.red() < 60, c.background);
     }
 }

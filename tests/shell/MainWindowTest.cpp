@@ -194,7 +194,7 @@ TEST_F(MainWindowTest, BackgroundFileStretchesAndMovesTheFlags)
     EXPECT_EQ(window.PicEng->y(), flagTop(window));
     EXPECT_EQ(window.PicBM->x(), 11); // left edges stay: 165 twips
     EXPECT_EQ(window.PicEng->x(), 59); // 885 twips
-    const QColor painted = window.client().image().pixelColor(400, 200);
+    const QColor painted = window.client().image().toQImage().pixelColor(400, 200);
     EXPECT_GT(painted.green(), 200);
     EXPECT_LT(painted.red(), 60);
 }
@@ -207,14 +207,14 @@ TEST_F(MainWindowTest, WithoutBackgroundFileOrWhenMinimisedNothingMoves)
     QTRY_COMPARE(window.client().height(), 400);
     window.Form_Resize();
     EXPECT_EQ(flagTop(window), designTop);
-    EXPECT_EQ(window.client().image().pixelColor(10, 10),
+    EXPECT_EQ(window.client().image().toQImage().pixelColor(10, 10),
               Artwork::mainBackground().pixelColor(10, 10));
 
     writeImage(home.file(QStringLiteral("bg/main2i.jpg")), solidImage(64, 40, Qt::green), "jpg");
     window.setWindowState(Qt::WindowMinimized);
     window.Form_Resize();
     EXPECT_EQ(flagTop(window), designTop);
-    EXPECT_EQ(window.client().image().pixelColor(10, 10),
+    EXPECT_EQ(window.client().image().toQImage().pixelColor(10, 10),
               Artwork::mainBackground().pixelColor(10, 10));
 }
 
@@ -224,7 +224,7 @@ TEST_F(MainWindowTest, UndecodableBackgroundKeepsTheBuiltInPicture)
     showAndActivate();
     window.Form_Resize();
     EXPECT_EQ(flagTop(window), Screen::twipsToPixels(frmUtama::kFlagTopTwips, 1));
-    EXPECT_EQ(window.client().image().pixelColor(10, 10),
+    EXPECT_EQ(window.client().image().toQImage().pixelColor(10, 10),
               Artwork::mainBackground().pixelColor(10, 10));
 }
 

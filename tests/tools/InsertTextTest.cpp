@@ -2,6 +2,7 @@
 #include "BusyPointer.h"
 #include "PictureSurface.h"
 #include "StdPicture.h"
+#include "ColorRef.h"
 #include "StubMainWindow.h"
 #include "TestSupport.h"
 #include "frm_Addtext.h"
@@ -154,13 +155,41 @@ TEST_F(InsertTextTest, PointerCaptionOverThePreviewAndOutsideIt)
     EXPECT_EQ(window.windowTitle(), QStringLiteral(" Masukkan Teks Di Gambar"));
 }
 
+// Real pointer events: a move over the shown preview sets the position caption
+// and stays there (the client area behind the preview must not see it); a
+// move over the client area outside the preview puts the caption back.
+TEST_F(InsertTextTest, RealPointerMovesShowThePositionOverThePreviewOnly)
+{
+    open();
+    picture(QStringLiteral("a.bmp"), solidImage(300, 200, Qt::white), "bmp");
+    chooseBulkAndLoad();
+    ASSERT_TRUE(window.Picture1->isVisible());
+    for (const char* language : {"eng", "bm"}) {
+        SCOPED_TRACE(language);
+        main.language = QString::fromLatin1(language);
+        const bool malay = main.language == QLatin1String("bm");
+        QTest::mouseMove(window.Picture1, QPoint(102, 53));
+        QTRY_COMPARE(window.windowTitle(),
+                     QString::fromLatin1(malay ? " Posisi Tetikus (X, Y):  1530,  795"
+                                               : " Mouse Position (X, Y):  1530,  795"));
+        QTest::qWait(50); // nothing behind the preview may undo it meanwhile
+        EXPECT_TRUE(window.windowTitle().contains(QLatin1String("1530")));
+
+        const QPoint outside = window.Picture1->geometry().bottomRight() + QPoint(20, 20);
+        ASSERT_TRUE(window.client().rect().contains(outside));
+        QTest::mouseMove(&window.client(), outside);
+        QTRY_COMPARE(window.windowTitle(), QString::fromLatin1(malay ? " Masukkan Teks Di Gambar"
+                                                                       : " Insert Text On Picture"));
+    }
+}
+
 TEST_F(InsertTextTest, TextPromptAndClickPrintOnThePreview)
 {
     open();
     picture(QStringLiteral("a.bmp"), solidImage(300, 200, Qt::white), "bmp");
     chooseBulkAndLoad();
     ASSERT_TRUE(window.Picture1->isVisible());
-    const QImage before = window.Picture1->image();
+    const DeviceBitmap before = window.Picture1->image();
 
     // No text yet: nothing is printed, but the position is fixed.
     window.Picture1_MouseMove(150, 300);
@@ -175,8 +204,8 @@ TEST_F(InsertTextTest, TextPromptAndClickPrintOnThePreview)
     EXPECT_EQ(dialogs->last().text, QStringLiteral("Text to be Added : "));
     window.mnu_colour_Click(2); // red
     window.Picture1_Click();
-    const QImage printed = window.Picture1->image();
-    EXPECT_NE(printed, before);
+    EXPECT_NE(window.Picture1->image(), before);
+    const QImage printed = window.Picture1->image().toQImage();
     EXPECT_EQ(printed.pixelColor(0, 0), QColor(Qt::white)); // transparent background
     bool red = false;
     for (int y = 20; y < 60 && !red; ++y)
@@ -208,14 +237,14 @@ TEST_F(InsertTextTest, BulkRunPrintsAtTheSameTwipsOnEveryPicture)
         PictureSurface reference(QStringLiteral("reference"));
         reference.resize(size);
         reference.setAutoRedraw(true);
-        reference.setBackColor(PictureSurface::fromQColor(QColor(200, 220, 240)));
+        reference.setBackColor(fromQColor(QColor(200, 220, 240)));
         reference.cls();
         reference.setFontName(QStringLiteral("Times New Roman"));
         reference.setFontSize(12);
         reference.currentX = 102 * 15;
         reference.currentY = 53 * 15;
         reference.print(QStringLiteral("Lumaro"));
-        EXPECT_EQ(output.convertToFormat(QImage::Format_RGB32), reference.image());
+        EXPECT_EQ(output.convertToFormat(QImage::Format_RGB32), reference.image().toQImage());
     }
 }
 

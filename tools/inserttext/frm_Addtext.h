@@ -34,12 +34,14 @@ public:
     void Form_MouseMove();
 
     // PictureToolHost
-    PictureSurface& preview() override { return *Picture1; }
-    QLabel& fileLabel() override { return *lblfile; }
-    QLabel& targetLabel() override { return *lbltarget; }
+    void showSourceText(const QString& text) override;
+    void showTargetText(const QString& text) override;
+    void clearPreview() override;
+    void hidePreview() override;
     void prepareLoadStep() override;
     void showFirstPicture(const QString& path) override;
-    void processPicture(const QString& path, RunState& run) override;
+    const DeviceBitmap& composePicture(const QString& path, RunState& run) override;
+    void outputWritten(const QString& finalPath) override;
     void clearAfterRun() override { text.clear(); }
 
     // Controls.

@@ -1,16 +1,16 @@
 #include "frm_Addtext.h"
 
+#include "ColorRef.h"
+#include "Controls.h"
 #include "Dialogs.h"
 #include "DoEvents.h"
 #include "FitPictureToPreview.h"
 #include "NumberText.h"
-#include "OutputWriter.h"
 #include "PictureSurface.h"
 #include "RunState.h"
-#include "Screen.h"
 #include "Services.h"
 #include "StdPicture.h"
-#include "ToolProfile.h"
+#include "ToolProfiles.h"
 #include "WindowBackground.h"
 
 #include <QAction>
@@ -34,23 +34,14 @@ constexpr Colour kColours[] = {
     {"mnu_cyan", "Cyan", "Cyan", 0xFFFF00},      {"mnu_white", "Putih", "White", 0xFFFFFF},
 };
 
-QAction* namedAction(QAction* action, const char* name)
-{
-    action->setObjectName(QLatin1String(name));
-    return action;
-}
-
 QLabel* makeLabel(QWidget* parent, const char* name, double topTwips)
 {
-    auto* label = new QLabel(parent);
-    label->setObjectName(QLatin1String(name));
-    QFont font(QStringLiteral("Times New Roman"));
-    font.setPointSizeF(12);
-    label->setFont(font);
-    label->setGeometry(Screen::twipsToPixels(4680, 0), Screen::twipsToPixels(topTwips, 1),
-                       Screen::twipsToPixels(11655, 0), Screen::twipsToPixels(375, 1));
+    QLabel* label = Controls::timesLabel(parent, name, 12);
+    Controls::placeTwips(label, 4680, topTwips, 11655, 375);
     return label;
 }
+
+using Controls::named;
 
 } // namespace
 
@@ -61,24 +52,24 @@ frm_Addtext::frm_Addtext(MainWindowFace& main)
     QMenuBar* bar = menuBar();
     mnu_files = bar->addMenu(QStringLiteral("&File Selection"));
     mnu_files->setObjectName(QStringLiteral("mnu_files"));
-    mnu_single = namedAction(mnu_files->addAction(QStringLiteral("&Single")), "mnu_single");
-    mnu_bulk = namedAction(mnu_files->addAction(QStringLiteral("&Bulk")), "mnu_bulk");
-    mnu_folder = namedAction(bar->addAction(QStringLiteral("&Target Directory")), "mnu_folder");
+    mnu_single = named(mnu_files->addAction(QStringLiteral("&Single")), "mnu_single");
+    mnu_bulk = named(mnu_files->addAction(QStringLiteral("&Bulk")), "mnu_bulk");
+    mnu_folder = named(bar->addAction(QStringLiteral("&Target Directory")), "mnu_folder");
     mnu_font = bar->addMenu(QStringLiteral("Font"));
     mnu_font->setObjectName(QStringLiteral("mnu_font"));
-    mnu_fontstyle = namedAction(mnu_font->addAction(QStringLiteral("St&yle")), "mnu_fontstyle");
+    mnu_fontstyle = named(mnu_font->addAction(QStringLiteral("St&yle")), "mnu_fontstyle");
     mnu_fontcolor = mnu_font->addMenu(QStringLiteral("Color"));
     mnu_fontcolor->setObjectName(QStringLiteral("mnu_fontcolor"));
     for (int i = 0; i < int(std::size(kColours)); ++i) {
-        QAction* colour = namedAction(mnu_fontcolor->addAction(QLatin1String(kColours[i].eng)),
+        QAction* colour = named(mnu_fontcolor->addAction(QLatin1String(kColours[i].eng)),
                                       kColours[i].name);
         connect(colour, &QAction::triggered, this, [this, i] { mnu_colour_Click(i); });
         mnu_colours << colour;
     }
-    mnu_load = namedAction(bar->addAction(QStringLiteral("&Load Picture")), "mnu_load");
-    mnu_addtext = namedAction(bar->addAction(QStringLiteral("T&ext to be Added")), "mnu_addtext");
-    mnu_sav = namedAction(bar->addAction(QStringLiteral("&Save")), "mnu_sav");
-    mnu_exit = namedAction(bar->addAction(QStringLiteral("&Exit")), "mnu_exit");
+    mnu_load = named(bar->addAction(QStringLiteral("&Load Picture")), "mnu_load");
+    mnu_addtext = named(bar->addAction(QStringLiteral("T&ext to be Added")), "mnu_addtext");
+    mnu_sav = named(bar->addAction(QStringLiteral("&Save")), "mnu_sav");
+    mnu_exit = named(bar->addAction(QStringLiteral("&Exit")), "mnu_exit");
 
     connect(mnu_single, &QAction::triggered, this, &frm_Addtext::mnu_single_Click);
     connect(mnu_bulk, &QAction::triggered, this, &frm_Addtext::mnu_bulk_Click);
@@ -98,7 +89,7 @@ frm_Addtext::frm_Addtext(MainWindowFace& main)
     // Created after the labels, so the shown preview covers them.
     Picture1 = new PictureSurface(QStringLiteral("Picture1"), &client());
     Picture1->setAutoRedraw(false);
-    Picture1->setForeColor(PictureSurface::fromQColor(palette().color(QPalette::WindowText)));
+    Picture1->setForeColor(fromQColor(palette().color(QPalette::WindowText)));
     Picture1->hide();
     connect(Picture1, &PictureSurface::mouseMoved, this, &frm_Addtext::Picture1_MouseMove);
     connect(Picture1, &PictureSurface::clicked, this, &frm_Addtext::Picture1_Click);
@@ -195,12 +186,7 @@ void frm_Addtext::Picture1_Click()
     Picture1->print(text);
 }
 
-void frm_Addtext::mnu_sav_Click()
-{
-    mnu_exit->setEnabled(false);
-    job().RunPictureJob();
-    mnu_exit->setEnabled(true);
-}
+void frm_Addtext::mnu_sav_Click() { job().RunPictureJob(); }
 
 void frm_Addtext::fillPreviewToClientArea()
 {
@@ -221,7 +207,12 @@ void frm_Addtext::showFirstPicture(const QString& path)
     FitPictureToPreview(*Picture1, LoadPicture(path, Picture1->size()));
 }
 
-void frm_Addtext::processPicture(const QString& path, RunState& run)
+void frm_Addtext::showSourceText(const QString& text) { lblfile->setText(text); }
+void frm_Addtext::showTargetText(const QString& text) { lbltarget->setText(text); }
+void frm_Addtext::clearPreview() { Picture1->clearPicture(); }
+void frm_Addtext::hidePreview() { Picture1->hide(); }
+
+const DeviceBitmap& frm_Addtext::composePicture(const QString& path, RunState&)
 {
     Picture1->setAutoRedraw(true);
     fillPreviewToClientArea();
@@ -230,14 +221,12 @@ void frm_Addtext::processPicture(const QString& path, RunState& run)
     Picture1->currentY = clickY;
     Picture1->print(text);
     DoEvents();
+    return Picture1->image();
+}
 
-    const QString target = job().settings.targetFolder;
-    run.temporaryOutputPath = OutputWriter::SaveTemporary(Picture1->image(), job().profile(), target,
-                                                          run.baseName);
-    const QString finalPath =
-        OutputWriter::finalPath(job().profile(), target, run.baseName, run.extension);
-    OutputWriter::ReencodeOutput(run.temporaryOutputPath, finalPath, run.extension);
-    Picture1->clearPicture();
+void frm_Addtext::outputWritten(const QString& finalPath)
+{
+    // The preview shows the file as it was written.
     Picture1->setPicture(LoadPicture(finalPath).image);
     lblfont->clear();
     lblfile->clear();
