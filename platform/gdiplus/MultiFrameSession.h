@@ -1,0 +1,50 @@
+#pragma once
+
+#include "GdipStatus.h"
+
+#include <QString>
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <vector>
+
+namespace gdiplus {
+
+class GifStreamWriter;
+struct Image;
+
+// An animated GIF that an image was saved to with the multi-frame flag: the
+// first frame sets the screen size, the delays and the loop count; every
+// frame after it is fitted into that size. Frames are encoded and written one
+// by one, so memory holds one frame whatever their number.
+class MultiFrameSession {
+public:
+    static std::unique_ptr<MultiFrameSession> open(const QString& path, const Image& first,
+                                                   Status& status);
+    ~MultiFrameSession();
+
+    Status append(const Image& frame);
+    Status finish();
+
+    // Delay of a frame in hundredths of a second: the first value of the
+    // frame's own delay property; a frame without one takes the value at its
+    // position in the first frame's property (0 past its end). Clamped to
+    // what the format holds.
+    static uint16_t delayOf(const Image& frame, int position, const std::vector<int32_t>& firstDelays);
+    // The first image's loop count, when it has one.
+    static std::optional<uint16_t> loopCountOf(const Image& first);
+
+private:
+    explicit MultiFrameSession(std::unique_ptr<GifStreamWriter> writer, std::vector<int32_t> delays);
+    Status write(const Image& frame);
+
+    std::unique_ptr<GifStreamWriter> m_writer;
+    std::vector<int32_t> m_delays; // the first frame's delay property
+    int m_frames = 0;
+};
+
+// Writes one image as a whole GIF file (one frame).
+Status saveGif(const Image& image, const QString& path);
+
+} // namespace gdiplus
