@@ -1,7 +1,6 @@
 #include "MultiFrameSession.h"
 
-#include "FrameCanvas.h"
-#include "FrameQuantizer.h"
+#include "FrameEncoder.h"
 #include "GifStreamWriter.h"
 #include "Image.h"
 
@@ -62,7 +61,9 @@ std::optional<uint16_t> MultiFrameSession::loopCountOf(const Image& first)
 MultiFrameSession::MultiFrameSession(std::unique_ptr<GifStreamWriter> writer,
                                      std::vector<int32_t> delays)
     : m_writer(std::move(writer))
+    , m_encoder(std::make_unique<FrameEncoder>(m_writer->screen()))
     , m_delays(std::move(delays))
+    , m_write([this](FrameEncoder::Result& done) { return m_writer->writeFrame(done.frame, done.delay); })
 {
 }
 
@@ -77,28 +78,24 @@ std::unique_ptr<MultiFrameSession> MultiFrameSession::open(const QString& path, 
         return nullptr;
     std::unique_ptr<MultiFrameSession> session(new MultiFrameSession(
         std::move(writer), longValues(first, PropertyTag::FrameDelay)));
-    status = session->write(first);
+    status = session->add(first);
     return status == Success ? std::move(session) : nullptr;
 }
 
-Status MultiFrameSession::write(const Image& frame)
+Status MultiFrameSession::add(const Image& frame)
 {
-    const QImage canvas = frameCanvas(frame.pixels, m_writer->screen());
-    if (canvas.isNull())
-        return OutOfMemory;
-    IndexedFrame indexed;
-    if (const Status status = quantizeFrame(canvas, indexed))
-        return status;
-    const uint16_t delay = delayOf(frame, m_frames, m_delays);
-    if (const Status status = m_writer->writeFrame(indexed, delay))
-        return status;
-    ++m_frames;
-    return Success;
+    const uint16_t delay = delayOf(frame, m_frames++, m_delays);
+    return m_encoder->add(frame.pixels, delay, m_write);
 }
 
-Status MultiFrameSession::append(const Image& frame) { return write(frame); }
+Status MultiFrameSession::append(const Image& frame) { return add(frame); }
 
-Status MultiFrameSession::finish() { return m_writer->finish(); }
+Status MultiFrameSession::finish()
+{
+    if (const Status status = m_encoder->drain(m_write))
+        return status;
+    return m_writer->finish();
+}
 
 Status saveGif(const Image& image, const QString& path)
 {

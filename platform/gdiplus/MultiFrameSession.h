@@ -1,5 +1,6 @@
 #pragma once
 
+#include "FrameEncoder.h"
 #include "GdipStatus.h"
 
 #include <QString>
@@ -16,8 +17,10 @@ struct Image;
 
 // An animated GIF that an image was saved to with the multi-frame flag: the
 // first frame sets the screen size, the delays and the loop count; every
-// frame after it is fitted into that size. Frames are encoded and written one
-// by one, so memory holds one frame whatever their number.
+// frame after it is fitted into that size. Frames are encoded on worker
+// threads a few at a time and written in order, so memory holds a fixed
+// number of frames whatever their number. A frame that fails is reported by
+// the step that finishes it: a later append or the flush.
 class MultiFrameSession {
 public:
     static std::unique_ptr<MultiFrameSession> open(const QString& path, const Image& first,
@@ -37,10 +40,12 @@ public:
 
 private:
     explicit MultiFrameSession(std::unique_ptr<GifStreamWriter> writer, std::vector<int32_t> delays);
-    Status write(const Image& frame);
+    Status add(const Image& frame);
 
     std::unique_ptr<GifStreamWriter> m_writer;
+    std::unique_ptr<FrameEncoder> m_encoder; // destroyed first: it waits for its workers
     std::vector<int32_t> m_delays; // the first frame's delay property
+    FrameEncoder::Sink m_write; // a finished frame into the file
     int m_frames = 0;
 };
 
