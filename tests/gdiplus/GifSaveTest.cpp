@@ -1,8 +1,11 @@
 #include "EncoderParameters.h"
 #include "Encoders.h"
 #include "FailingSink.h"
+#include "FrameCanvas.h"
+#include "FrameQuantizer.h"
 #include "GdipSave.h"
 #include "GifFileReader.h"
+#include "GifStreamWriter.h"
 #include "LibraryScope.h"
 #include "TestSupport.h"
 
@@ -196,6 +199,49 @@ TEST_F(GifSaveTest, OtherSizesAreReducedToFitAndCentredOnBlack)
     EXPECT_EQ(small.pixel(15, 5), qRgb(255, 0, 0));
     EXPECT_EQ(small.pixel(24, 14), qRgb(255, 0, 0));
     EXPECT_EQ(small.pixel(25, 14), qRgb(0, 0, 0));
+}
+
+TEST(FrameFitTest, ReducedToFitNeverEnlargedAndCentred)
+{
+    struct Case {
+        QSize picture, frame;
+        QRect placed;
+    };
+    for (const Case& c : {Case {{40, 20}, {40, 20}, {0, 0, 40, 20}},
+                          Case {{80, 80}, {40, 20}, {10, 0, 20, 20}},
+                          Case {{10, 10}, {40, 20}, {15, 5, 10, 10}},
+                          Case {{1, 1000}, {40, 20}, {19, 0, 1, 20}},
+                          Case {{3000, 2}, {40, 20}, {0, 9, 40, 1}},
+                          Case {{0, 10}, {40, 20}, {}}}) {
+        SCOPED_TRACE(testing::Message() << c.picture.width() << "x" << c.picture.height());
+        EXPECT_EQ(fittedFrameRect(c.picture, c.frame), c.placed);
+    }
+}
+
+TEST_F(GifSaveTest, FramesMadeSideBySideAreTheBytesOfOneAfterTheOther)
+{
+    QStringList frames;
+    for (int i = 0; i < 5; ++i)
+        frames << picture(QStringLiteral("%1.bmp").arg(i), pattern(48 + 8 * i, 36, i));
+    const QString target = path(QStringLiteral("anim.gif"));
+    ASSERT_EQ(saveAnimation(frames, target, {3, 1, 4, 1, 5}, 0), Success);
+
+    // The same file made frame by frame on this thread from the same pieces.
+    const QString expected = path(QStringLiteral("expected.gif"));
+    Status status = Success;
+    auto writer = GifStreamWriter::open(expected, QSize(48, 36), uint16_t(0), status);
+    ASSERT_TRUE(writer);
+    const uint16_t delays[5] = {3, 1, 4, 1, 5};
+    for (int i = 0; i < 5; ++i) {
+        IndexedFrame frame;
+        ASSERT_EQ(quantizeFrame(frameCanvas(QImage(frames[i]).convertToFormat(QImage::Format_RGB32),
+                                            QSize(48, 36)),
+                                frame),
+                  Success);
+        ASSERT_EQ(writer->writeFrame(frame, delays[i]), Success);
+    }
+    ASSERT_EQ(writer->finish(), Success);
+    EXPECT_EQ(readBytes(target), readBytes(expected));
 }
 
 TEST_F(GifSaveTest, StepsOutOfOrderAreRefusedWithoutTouchingTheDisk)
