@@ -115,9 +115,9 @@ int32_t pixelFormatOf(FIBITMAP* bitmap)
 
 } // namespace
 
-Status decodePictureFile(const QString& path, DecodedPicture& picture)
+Status decodePictureFile(const QString& path, DecodedImage& picture)
 {
-    picture = DecodedPicture();
+    picture = DecodedImage();
     const QFileInfo info(path);
     if (!info.exists())
         return FileNotFound;
