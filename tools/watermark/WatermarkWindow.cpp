@@ -189,11 +189,13 @@ void WatermarkWindow::prepareLoadStep()
 
 void WatermarkWindow::showFirstPicture(const QString& path)
 {
-    // The fitted picture becomes the preview's own; marks are drawn over it
-    // afterwards without changing it.
+    // Decoded first, so a picture that cannot be read leaves the preview as
+    // it was. The fitted picture becomes the preview's own; marks are drawn
+    // over it afterwards without changing it.
+    const StdPicture picture = LoadPicture(path, Picture1->size());
     Picture1->setAutoRedraw(true);
     Picture1->setBorderStyle(0);
-    FitPictureToPreview(LoadPicture(path, Picture1->size()));
+    FitPictureToPreview(picture);
     Picture1->setAutoRedraw(false);
 }
 
@@ -230,13 +232,15 @@ void WatermarkWindow::postProcess(TemporaryOutput& temporary)
     const StdPicture written = LoadPicture(temporary.path());
     // Sized only when used, and given back afterwards: an idle surface at
     // twice the picture's size would cost memory and a fill for every picture.
+    // The enlargement is written straight from its image; it never becomes
+    // the surface's picture, which would only copy it.
     const QSize doubled = Picture3->innerSize() * 2;
     Picture4->resizeTwips(
         Screen::pixelsToTwips(doubled.width(), 0), Screen::pixelsToTwips(doubled.height(), 1));
     Picture4->paintPicture(written.image, 0, 0, Picture4->scaleWidth(), Picture4->scaleHeight());
-    temporary.write(Picture4->image());
-    Picture4->clearPicture();
+    const DeviceBitmap enlarged = Picture4->image(); // shares the pixels
     Picture4->resizeTwips(0, 0);
+    temporary.write(enlarged);
 }
 
 void WatermarkWindow::outputWritten(const QString&)
