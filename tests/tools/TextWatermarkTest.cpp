@@ -546,6 +546,38 @@ INSTANTIATE_TEST_SUITE_P(Languages, TextWatermarkReportTest,
             "None\r\n" BLANKS35 "\r\n"
             "Jumlah fail tidak sah : 0" }));
 
+// The tool's notices before any work starts, Save before any Load Picture,
+// and a first picture that cannot be decoded.
+TEST_F(TextWatermarkTest, NoticesAndAFailedLoadPicture)
+{
+    open();
+    dialogs->ok();
+    window.mnu_loadpic_Click();
+    EXPECT_EQ(dialogs->last().title, QStringLiteral("Lumaro: Invalid Path"));
+    EXPECT_EQ(dialogs->last().text, QStringLiteral("Please specify your picture file!"));
+
+    dialogs->folder(source).ok().ok();
+    window.mnu_bulk_Click();
+    window.mnu_loadpic_Click();
+    EXPECT_EQ(dialogs->last().text, QStringLiteral("Please specify Target Folder!"));
+    window.mnu_sav_Click();
+    EXPECT_EQ(dialogs->last().text, QStringLiteral("Please specify Target Directory!"));
+
+    dialogs->folder(target);
+    window.mnu_folder_Click();
+    EXPECT_EQ(save(), QStringLiteral("Adding text watermark for 0 file(s) DONE."));
+
+    writeText(source + QStringLiteral("/a.jpg"), "not a picture");
+    dialogs->folder(source).ok();
+    window.mnu_bulk_Click();
+    window.mnu_loadpic_Click();
+    EXPECT_EQ(dialogs->last().title, QStringLiteral("Error"));
+    EXPECT_EQ(dialogs->last().icon, MessageIcon::None);
+    EXPECT_TRUE(dialogs->last().text.contains(QStringLiteral("a.jpg")));
+    EXPECT_FALSE(window.Picture1->hasPicture());
+    EXPECT_FALSE(BusyPointer::isBusy());
+}
+
 // A final file that cannot be written and a picture that cannot be decoded
 // end in "Continue?": No stops at once, Yes goes on; no temporary file stays.
 TEST_F(TextWatermarkTest, FailuresAskToContinueAndLeaveNoTemporaryFile)
