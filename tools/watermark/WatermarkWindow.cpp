@@ -201,16 +201,13 @@ void WatermarkWindow::showFirstPicture(const QString& path)
 
 void WatermarkWindow::FitPictureToPreview(const StdPicture& picture)
 {
-    narrowed = false;
-    shortened = false;
     const FitResult fit = ::FitPictureToPreview(*Picture1, picture);
     narrowed = fit.narrowed;
     shortened = fit.shortened;
     fittedWidth = fit.width;
     fittedHeight = fit.height;
     Picture3->resizeTwips(fittedWidth, fittedHeight);
-    Picture3->clearPicture();
-    Picture3->cls();
+    Picture3->clearPicture(); // also wipes what was drawn on it
     setUnits(Mode::Pixels);
 }
 
