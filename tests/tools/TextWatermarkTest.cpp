@@ -51,8 +51,6 @@ QImage expectedMarked(const QImage& picture, const QImage& mark, QPoint at, int 
     return out;
 }
 
-// The window with a hook inside the run, after a picture was composed and
-// just before the run lets the event loop repaint it.
 // Equal pictures; otherwise where and how they first differ.
 ::testing::AssertionResult samePicture(const QImage& actual, const QImage& expected)
 {
@@ -71,6 +69,8 @@ QImage expectedMarked(const QImage& picture, const QImage& mark, QPoint at, int 
     return ::testing::AssertionSuccess();
 }
 
+// The window with a hook inside the run, after a picture was composed and
+// just before the run lets the event loop repaint it.
 class WatertextUnderTest : public frm_Watertext {
 public:
     using frm_Watertext::frm_Watertext;
@@ -150,11 +150,8 @@ protected:
     // The mark as the last blend drew it.
     QImage mark() const { return window.Picture2->image().toQImage().copy(); }
 
-    TempHome home;
-    ScopedDialogs dialogs;
-    QTemporaryDir dir;
-    QString source, target;
-    StubMainWindow main;
+    // A pointer move and click on the preview, delivered when the event loop
+    // next runs.
     void clickDuringTheRun()
     {
         const QPointF at(1, 1);
@@ -166,6 +163,11 @@ protected:
             new QMouseEvent(QEvent::MouseButtonRelease, at, at, Qt::LeftButton, Qt::NoButton, {}));
     }
 
+    TempHome home;
+    ScopedDialogs dialogs;
+    QTemporaryDir dir;
+    QString source, target;
+    StubMainWindow main;
     WatertextUnderTest window { main };
 };
 
