@@ -23,11 +23,6 @@ struct StdPicture {
 // RuntimeError naming the file when it cannot be read or decoded.
 StdPicture LoadPicture(const QString& path, QSize fitBox = QSize());
 
-// Writes the image as an uncompressed 24-bit Windows bitmap, whatever the file
-// name says. Throws RuntimeError naming the file on failure; a failed write
-// leaves no partial file behind.
-void SavePicture(const QImage& image, const QString& path);
-
 // The power-of-two reduction (1, 2, 4 or 8) a JPEG of `natural` size can be
 // decoded at and still cover what it is fitted to inside `box`.
 int jpegReductionFor(QSize natural, QSize box);

@@ -45,6 +45,7 @@ QListWidget* list(QWidget* parent, const char* name)
     made->setSortingEnabled(false);
     made->setSelectionMode(QAbstractItemView::SingleSelection);
     made->setUniformItemSizes(true);
+    made->setLayoutMode(QListView::Batched);
     return made;
 }
 

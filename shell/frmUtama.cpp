@@ -13,6 +13,7 @@
 #include "WindowOpener.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QShowEvent>
 #include <QMenu>
@@ -139,6 +140,26 @@ void frmUtama::Form_Activate()
     mnu_man->setText(caption(kMan));
     mnu_contact->setText(caption(kContact));
     mnu_exit->setText(caption(kExit));
+    fitMenuBar();
+}
+
+// The Malay captions are longer than the English ones: when the bar's
+// entries do not all fit the window's width, the bar's font steps down
+// until they do, so none falls behind the overflow arrow. The English bar
+// keeps the normal font.
+void frmUtama::fitMenuBar()
+{
+    QMenuBar* bar = menuBar();
+    QFont font = QApplication::font(bar);
+    bar->setFont(font);
+    // The bar keeps its height, so the client area and its picture stay put.
+    bar->setMinimumHeight(bar->sizeHint().height());
+    const int room = std::max(width(), Screen::twipsToPixels(15135, 0));
+    constexpr double kSmallest = 6.5;
+    while (bar->sizeHint().width() > room && font.pointSizeF() > kSmallest) {
+        font.setPointSizeF(font.pointSizeF() - 0.25);
+        bar->setFont(font);
+    }
 }
 
 void frmUtama::Form_Resize()

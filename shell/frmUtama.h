@@ -74,6 +74,7 @@ private:
     void openWindow(WindowId id);
     void endProgram();
     void placeFlag(QToolButton* flag, double leftTwips, double topTwips);
+    void fitMenuBar();
 
     QString m_varbahasa = QStringLiteral("eng");
     PictureSurface* m_client;

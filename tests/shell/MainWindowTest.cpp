@@ -105,6 +105,36 @@ TEST_F(MainWindowTest, StartsWithDesignCaptionsThenEnglish)
     EXPECT_EQ(window.client().size(), QSize(1009, 635));
 }
 
+// Every entry of the bar lies on the bar itself at the design size, in both
+// languages: none may fall behind the bar's overflow arrow.
+TEST_F(MainWindowTest, EveryMenuEntryIsOnTheBarInBothLanguages)
+{
+    showAndActivate();
+    EXPECT_EQ(window.client().size(), QSize(1009, 635));
+    for (const auto& [flag, language] : {std::pair{window.PicBM, "bm"}, {window.PicEng, "eng"}}) {
+        QTest::mouseClick(flag, Qt::LeftButton);
+        ASSERT_EQ(window.varbahasa(), QLatin1String(language));
+        QMenuBar* bar = window.menuBar();
+        QTRY_COMPARE(bar->actionGeometry(window.mnu_exit).isEmpty(), false);
+        EXPECT_EQ(window.client().size(), QSize(1009, 635));
+        for (QAction* action : bar->actions()) {
+            SCOPED_TRACE(action->text().toStdString());
+            const QRect place = bar->actionGeometry(action);
+            EXPECT_FALSE(place.isEmpty());
+            EXPECT_TRUE(bar->rect().contains(place)) << place.x() << "+" << place.width() << " of "
+                                                     << bar->width();
+        }
+        // A click where Exit stands reaches Exit (it ends the program).
+        if (QLatin1String(language) == QLatin1String("bm")) {
+            bool exited = false;
+            window.setEnder([&] { exited = true; });
+            QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(window.mnu_exit).center());
+            EXPECT_TRUE(exited);
+            window.setEnder({});
+        }
+    }
+}
+
 TEST_F(MainWindowTest, EachFlagSelectsItsOwnLanguage)
 {
     showAndActivate();
