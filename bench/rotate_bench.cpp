@@ -2,13 +2,10 @@
 // and prints pictures per second and peak memory; then times the steps of the
 // run, the decode alone, and the cell-by-cell turn of the largest work
 // picture at every display depth.
-#include "ProcessUsage.h"
-#include "Stopwatch.h"
-#include "TimedPusing.h"
+#include "BenchJob.h"
+#include "TimedWindow.h"
 
 #include "DDBHelper.h"
-#include "FolderListing.h"
-#include "HostPath.h"
 #include "PictureSurface.h"
 #include "RotateCells.h"
 #include "RotatePicture.h"
@@ -18,65 +15,33 @@
 #include "StdPicture.h"
 #include "StubMainWindow.h"
 #include "ToolProfiles.h"
+#include "frm_Pusing.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QDir>
-#include <QFile>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 
 #include <algorithm>
 #include <cstdio>
-#include <cstdlib>
 #include <vector>
 
 namespace {
 
-const QSize kClientArea(1280, 900);
 constexpr double kWorkBoxTwips = 16000;
 
-[[noreturn]] void fail(const QString& why)
-{
-    std::fprintf(stderr, "rotate_bench: %s\n", qPrintable(why));
-    std::exit(2);
-}
-
-QStringList acceptedPictures(const QString& folder)
-{
-    QStringList paths;
-    FolderListing listing = FolderListing::ofFolder(folder);
-    while (auto entry = listing.next()) {
-        const int dot = entry->name.lastIndexOf(QLatin1Char('.'));
-        const QString extension = dot < 0 ? QString() : entry->name.mid(dot).toLower();
-        if (!entry->name.isEmpty() && ToolProfiles::rotate().accepts(extension))
-            paths << HostPath::join(folder, entry->name);
+// Counts the pictures the preview had to shrink, which were doubled.
+class TimedPusing : public TimedWindow<frm_Pusing> {
+public:
+    using TimedWindow::TimedWindow;
+    void postProcess(TemporaryOutput& temporary) override
+    {
+        doubled += widthShrunk || heightShrunk;
+        TimedWindow::postProcess(temporary);
     }
-    return paths;
-}
-
-void sizeClientArea(TimedPusing& window, QSize wanted)
-{
-    window.setWindowState(Qt::WindowNoState);
-    window.show();
-    QCoreApplication::processEvents();
-    for (int attempt = 0; attempt < 5 && window.client().size() != wanted; ++attempt) {
-        window.resize(window.size() + (wanted - window.client().size()));
-        QCoreApplication::processEvents();
-    }
-    if (window.client().size() != wanted)
-        fail(QStringLiteral("client area is %1 x %2, not %3 x %4")
-                 .arg(window.client().width())
-                 .arg(window.client().height())
-                 .arg(wanted.width())
-                 .arg(wanted.height()));
-}
-
-void printLap(const char* label, Stopwatch::Lap total, int count)
-{
-    count = std::max(count, 1);
-    std::printf("  %-32s %7.1f | %7.1f\n", label, total.wallMs / count, total.processorMs / count);
-}
+    int doubled = 0;
+};
 
 double median(std::vector<double> values)
 {
@@ -125,12 +90,8 @@ void timeTurn(int depth, int rounds)
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    // An empty Lumaro home: no window background is decoded along the way.
     QTemporaryDir home;
-    if (qEnvironmentVariableIsEmpty("LUMARO_HOME"))
-        qputenv("LUMARO_HOME", QFile::encodeName(home.path()));
+    BenchJob::setUpHeadless(home.path());
     QApplication app(argc, argv);
     Screen::pin(96, 96, 1920, 1080, 32);
 
@@ -150,16 +111,16 @@ int main(int argc, char** argv)
     const QString target = QDir(parser.positionalArguments()[1]).absolutePath();
     QDir().mkpath(target);
 
-    const QStringList pictures = acceptedPictures(source);
+    const QStringList pictures = BenchJob::acceptedPictures(source, ToolProfiles::rotate());
     if (pictures.isEmpty())
-        fail(QStringLiteral("no pictures in %1").arg(source));
+        BenchJob::fail(QStringLiteral("no pictures in %1").arg(source));
 
     ScriptedDialogs dialogs;
-    dialogs.setFailureHandler([](const QString& why) { fail(why); });
+    dialogs.setFailureHandler([](const QString& why) { BenchJob::fail(why); });
     Services::setDialogs(&dialogs);
     StubMainWindow mainWindow;
     TimedPusing window(mainWindow);
-    sizeClientArea(window, kClientArea);
+    BenchJob::sizeClientArea(window, QSize(1280, 900));
 
     dialogs.folder(source);
     window.mnu_bulk_Click();
@@ -167,46 +128,21 @@ int main(int argc, char** argv)
     window.mnu_folder_Click();
     window.mnu_loadpic_Click();
 
-    const double memoryBefore = peakMemoryMiB();
     dialogs.ok(); // the report
-    const ProcessTimes before = ProcessTimes::now();
-    Stopwatch clock;
-    window.mnu_90pos_Click();
-    const Stopwatch::Lap job = clock.lap();
-    const ProcessTimes used = ProcessTimes::now() - before;
-    const double seconds = job.wallMs / 1e3;
-    const double processor = job.processorMs / 1e3;
-    const double memoryPeak = peakMemoryMiB();
-    if (dialogs.pending() != 0 || dialogs.calls().isEmpty())
-        fail(QStringLiteral("the run ended without its report"));
-    const QString report = dialogs.last().text.section(QLatin1Char('\r'), 0, 0);
-    const int written = int(QDir(target).entryList({QStringLiteral("rot-*")}, QDir::Files).size());
-    if (written != pictures.size())
-        fail(QStringLiteral("%1 pictures written, %2 expected (report: %3)")
-                 .arg(written)
-                 .arg(pictures.size())
-                 .arg(report));
-
-    std::printf("report: %s\n", qPrintable(report));
-    std::printf("pictures: %d in %.3f s (processor time %.3f s: user %.3f s, system %.3f s)\n",
-                int(pictures.size()), seconds, processor, used.userSeconds, used.systemSeconds);
-    std::printf("Lumaro pictures/s: %.2f (by processor time %.2f)\n", pictures.size() / seconds,
-                pictures.size() / processor);
-    // pictures, wall seconds, processor seconds: read by run_rotate.sh
-    std::printf("result: %d %.4f %.4f\n", int(pictures.size()), seconds, processor);
-    std::printf("peak memory (ru_maxrss): %.1f MiB (%.1f MiB before the run)\n", memoryPeak,
-                memoryBefore);
-    std::printf("fresh pages (minor faults): %.0f per picture = %.1f MiB per picture\n",
-                double(used.minorFaults) / pictures.size(),
-                double(used.minorFaults) * ProcessTimes::pageMiB() / pictures.size());
+    BenchJob::timeSave([&] { window.mnu_90pos_Click(); }, dialogs, target, QStringLiteral("rot-"),
+                       int(pictures.size()));
+    std::printf("doubled (larger than the preview box): %d of %d\n", window.doubled,
+                int(pictures.size()));
     if (parser.isSet(jobOnly))
         return 0;
 
+    // The run's own steps, timed at the seams of the engine's write path.
+    using Steps = TimedWindow<frm_Pusing>;
     std::printf("steps of the run, ms/picture (wall | processor):\n");
-    for (int s = 0; s < TimedPusing::StepCount; ++s)
-        printLap(TimedPusing::name(TimedPusing::Step(s)), window.total(TimedPusing::Step(s)),
-                 window.pictures());
-    printLap("sum", window.sum(), window.pictures());
+    for (int s = 0; s < Steps::StepCount; ++s)
+        BenchJob::printLap(Steps::name(Steps::Step(s)), window.total(Steps::Step(s)),
+                           window.pictures());
+    BenchJob::printLap("sum", window.sum(), window.pictures());
 
     Stopwatch::Lap decode;
     for (const QString& path : pictures) {
@@ -215,7 +151,7 @@ int main(int argc, char** argv)
         decode += timer.lap();
     }
     std::printf("decode only, fitted to the work box, ms/picture (wall | processor):\n");
-    printLap("all", decode, int(pictures.size()));
+    BenchJob::printLap("all", decode, int(pictures.size()));
 
     std::printf("turn of a 1067 x 1067 work picture, median ms of processor time:\n");
     std::printf("  depth GetBitmapPixels rotateCells SetBitmapPixels RotatePicture\n");

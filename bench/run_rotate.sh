@@ -73,6 +73,14 @@ for round in $(seq 1 "$rounds"); do
   record ImageMagick
 done
 
+# The tools must agree on every output's size.
+sizes() { (cd "$1" && identify -format '%f %w %h\n' rot-* | sort); }
+if ! diff <(sizes "$work/out-lumaro") <(sizes "$work/out-pillow") >/dev/null \
+  || ! diff <(sizes "$work/out-lumaro") <(sizes "$work/out-im-size") >/dev/null; then
+  echo "Output sizes differ between the tools:" >&2
+  paste <(sizes "$work/out-lumaro") <(sizes "$work/out-pillow") <(sizes "$work/out-im-size") >&2
+fi
+
 echo
 echo "Lumaro, one more run with the step, decode and turn timings:"
 rm -rf "$work/out-lumaro"
