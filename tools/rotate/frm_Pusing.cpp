@@ -192,10 +192,10 @@ const DeviceBitmap& frm_Pusing::composePicture(const QString& path, RunState&)
     // Work pass.
     FitPictureToPreview(*Picture3, picture);
     RotatePicture(*Picture3, *Picture4, angle());
-    // Preview pass; its shrunk flags decide the doubling.
+    // Preview pass; its shrunk flags decide the doubling. The turned preview
+    // takes the source preview's place.
     FitPictureToPreview(*Picture1, picture);
     centre(*Picture1);
-    Picture1->show();
     Picture1->hide();
     RotatePicture(*Picture1, *Picture2, angle());
     centre(*Picture2);
