@@ -81,8 +81,8 @@ int rowBytesFor(int width, int depthCode)
     const int perPixel = bytesPerPixel(depthCode);
     if (perPixel == 0)
         throw DDBHelperErrors::invalidDepth(depthCode, DDBHelperErrors::writeSource);
-    const long long rowBytes = (long long)width * perPixel;
-    const long long even = rowBytes + (rowBytes & 1);
+    const int64_t rowBytes = int64_t(width) * perPixel;
+    const int64_t even = rowBytes + (rowBytes & 1);
     if (width > kLimit || even > kLimit)
         throw DDBHelperErrors::overflow(DDBHelperErrors::writeSource);
     return int(even);
