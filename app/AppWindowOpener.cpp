@@ -3,6 +3,7 @@
 #include "ChildWindow.h"
 #include "PlaceholderWindow.h"
 #include "frm_Addtext.h"
+#include "frm_Pusing.h"
 #include "frm_Watertext.h"
 #include "frmAbout.h"
 #include "frm_RenBulk.h"
@@ -30,9 +31,7 @@ ChildWindow* AppWindowOpener::create(WindowId id)
                                      " Letak LOGO Watermark Di Gambar",
                                      " Add LOGO Watermark On Picture");
     case WindowId::Pusing:
-        return new PlaceholderWindow(m_main, QStringLiteral("frm_Pusing"),
-                                     " Ubah Posisi Gambar (+90 Deg / -90 Deg)",
-                                     " Rotate Picture (+90 Deg / -90 Deg)");
+        return new frm_Pusing(m_main);
     case WindowId::AnimGif:
         return new PlaceholderWindow(m_main, QStringLiteral("frm_AnimGif"),
                                      " Bina Fail GIF Animasi", " Create Animated GIF File");

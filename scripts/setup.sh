@@ -5,8 +5,10 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
+# lomiri-wallpapers-16.04: camera photos; the rotation test turns one.
 packages=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-qpa-plugins libfreeimage-dev
-          libgif-dev libimagequant-dev libgtest-dev fonts-liberation xvfb xauth xdotool x11-utils x11-apps)
+          libgif-dev libimagequant-dev libgtest-dev fonts-liberation xvfb xauth xdotool x11-utils x11-apps
+          lomiri-wallpapers-16.04)
 
 missing=()
 for p in "${packages[@]}"; do
