@@ -103,7 +103,7 @@ protected:
         window.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
         window.resize(clientWidth, clientHeight + window.menuBar()->height());
-        QTRY_COMPARE(window.client().size(), QSize(clientWidth, clientHeight));
+        EXPECT_EVENTUALLY_EQ(window.client().size(), QSize(clientWidth, clientHeight));
     }
 
     QImage picture(const QString& name, const QImage& image, const char* format)
@@ -295,7 +295,7 @@ TEST_F(TextWatermarkTest, RealPointerMoveAndClickPlaceTheMark)
     const DeviceBitmap fitted = window.Picture1->image();
 
     QTest::mouseMove(window.Picture1, QPoint(40, 20));
-    QTRY_COMPARE(window.windowTitle(), QStringLiteral("Mouse Position (X, Y):  40,  20"));
+    EXPECT_EVENTUALLY_EQ(window.windowTitle(), QStringLiteral("Mouse Position (X, Y):  40,  20"));
     QTest::qWait(50); // nothing behind the preview may undo it meanwhile
     EXPECT_EQ(window.windowTitle(), QStringLiteral("Mouse Position (X, Y):  40,  20"));
     QTest::mouseClick(window.Picture1, Qt::LeftButton, {}, QPoint(40, 20));
@@ -309,7 +309,7 @@ TEST_F(TextWatermarkTest, RealPointerMoveAndClickPlaceTheMark)
     const QPoint outside(100, 700);
     ASSERT_FALSE(window.Picture1->geometry().contains(outside));
     QTest::mouseMove(&window.client(), outside);
-    QTRY_COMPARE(window.windowTitle(), QStringLiteral("  Add Text Watermark On Picture"));
+    EXPECT_EVENTUALLY_EQ(window.windowTitle(), QStringLiteral("  Add Text Watermark On Picture"));
 }
 
 // A red 200 pixel under a white text pixel at 70 % becomes 255, under black it
