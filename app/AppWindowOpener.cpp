@@ -3,6 +3,7 @@
 #include "ChildWindow.h"
 #include "PlaceholderWindow.h"
 #include "frm_Addtext.h"
+#include "frm_Watertext.h"
 #include "frmAbout.h"
 #include "frm_RenBulk.h"
 
@@ -23,9 +24,7 @@ ChildWindow* AppWindowOpener::create(WindowId id)
     case WindowId::Addtext:
         return new frm_Addtext(m_main);
     case WindowId::Watertext:
-        return new PlaceholderWindow(m_main, QStringLiteral("frm_Watertext"),
-                                     " Letak Teks Watermark Di Gambar",
-                                     " Add Text Watermark On Picture");
+        return new frm_Watertext(m_main);
     case WindowId::WaterLogo:
         return new PlaceholderWindow(m_main, QStringLiteral("frm_WaterLogo"),
                                      " Letak LOGO Watermark Di Gambar",

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what Lumaro needs on Debian 12 (only when something is missing),
 # then configures and builds it into build/. Safe to run again.
+#   --deps-only   install what is missing, build nothing
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -18,6 +19,8 @@ if [ ${#missing[@]} -gt 0 ]; then
   $sudo apt-get update
   DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y "${missing[@]}"
 fi
+
+[ "${1:-}" = --deps-only ] && exit 0
 
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
 cmake --build build -j "$(nproc)"

@@ -116,6 +116,7 @@ TEST_F(MainWindowTest, EveryMenuEntryIsOnTheBarInBothLanguages)
         ASSERT_EQ(window.varbahasa(), QLatin1String(language));
         QMenuBar* bar = window.menuBar();
         QTRY_COMPARE(bar->actionGeometry(window.mnu_exit).isEmpty(), false);
+        EXPECT_EQ(window.client().size(), QSize(1009, 635));
         for (QAction* action : bar->actions()) {
             SCOPED_TRACE(action->text().toStdString());
             const QRect place = bar->actionGeometry(action);
