@@ -3,6 +3,7 @@
 #include "ChildWindow.h"
 #include "PlaceholderWindow.h"
 #include "frm_Addtext.h"
+#include "frm_WaterLogo.h"
 #include "frm_Watertext.h"
 #include "frmAbout.h"
 #include "frm_RenBulk.h"
@@ -26,9 +27,7 @@ ChildWindow* AppWindowOpener::create(WindowId id)
     case WindowId::Watertext:
         return new frm_Watertext(m_main);
     case WindowId::WaterLogo:
-        return new PlaceholderWindow(m_main, QStringLiteral("frm_WaterLogo"),
-                                     " Letak LOGO Watermark Di Gambar",
-                                     " Add LOGO Watermark On Picture");
+        return new frm_WaterLogo(m_main);
     case WindowId::Pusing:
         return new PlaceholderWindow(m_main, QStringLiteral("frm_Pusing"),
                                      " Ubah Posisi Gambar (+90 Deg / -90 Deg)",
