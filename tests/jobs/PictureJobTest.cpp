@@ -237,7 +237,8 @@ TEST_F(PictureJobTest, EveryAcceptedPictureIsFinishedOnEveryPath)
                   c = source + QStringLiteral("/c.bmp");
     EXPECT_EQ(tool.finished, (QStringList{a, b, c}));
     const QString ab = a + QLatin1Char(',') + b;
-    EXPECT_EQ(finishedAtQuestions, (QStringList{ab, ab + QLatin1Char(',') + c, ab + QLatin1Char(',') + c}));
+    const QString abc = ab + QLatin1Char(',') + c;
+    EXPECT_EQ(finishedAtQuestions, (QStringList{ab, abc, abc})); // the two questions, the report
     dialogs->clear(); // the recorder armed for a dialog that never comes
     EXPECT_EQ(tool.processed, QStringList{a});
 
