@@ -4,6 +4,7 @@
 #include "PlaceholderWindow.h"
 #include "frm_Addtext.h"
 #include "frm_Pusing.h"
+#include "frm_WaterLogo.h"
 #include "frm_Watertext.h"
 #include "frmAbout.h"
 #include "frm_RenBulk.h"
@@ -27,9 +28,7 @@ ChildWindow* AppWindowOpener::create(WindowId id)
     case WindowId::Watertext:
         return new frm_Watertext(m_main);
     case WindowId::WaterLogo:
-        return new PlaceholderWindow(m_main, QStringLiteral("frm_WaterLogo"),
-                                     " Letak LOGO Watermark Di Gambar",
-                                     " Add LOGO Watermark On Picture");
+        return new frm_WaterLogo(m_main);
     case WindowId::Pusing:
         return new frm_Pusing(m_main);
     case WindowId::AnimGif:

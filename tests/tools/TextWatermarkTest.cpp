@@ -1,5 +1,6 @@
 #include "ActivationTracker.h"
 #include "BusyPointer.h"
+#include "MarkedPicture.h"
 #include "PictureSurface.h"
 #include "StubMainWindow.h"
 #include "TestSupport.h"
@@ -26,47 +27,6 @@ namespace {
 FREE_IMAGE_FORMAT formatOf(const QString& path)
 {
     return FreeImage_GetFileType(QFile::encodeName(path).constData(), 0);
-}
-
-QImage rgb32(const QImage& image) { return image.convertToFormat(QImage::Format_RGB32); }
-
-// The picture with the mark added at `at`, worked out pixel by pixel:
-// d + s x alpha / 255 per channel, clamped, and nothing outside the picture.
-QImage expectedMarked(const QImage& picture, const QImage& mark, QPoint at, int alpha)
-{
-    QImage out = rgb32(picture);
-    for (int y = 0; y < mark.height(); ++y)
-        for (int x = 0; x < mark.width(); ++x) {
-            const QPoint p = at + QPoint(x, y);
-            if (!out.rect().contains(p))
-                continue;
-            const QRgb s = mark.pixel(x, y);
-            const QRgb d = out.pixel(p);
-            const auto add = [alpha](int dv, int sv) {
-                return std::min(255, int(std::lround(dv + sv * alpha / 255.0)));
-            };
-            out.setPixel(
-                p, qRgb(add(qRed(d), qRed(s)), add(qGreen(d), qGreen(s)), add(qBlue(d), qBlue(s))));
-        }
-    return out;
-}
-
-// Equal pictures; otherwise where and how they first differ.
-::testing::AssertionResult samePicture(const QImage& actual, const QImage& expected)
-{
-    if (actual.size() != expected.size())
-        return ::testing::AssertionFailure()
-            << "size " << actual.width() << " x " << actual.height() << ", expected "
-            << expected.width() << " x " << expected.height();
-    const QImage a = rgb32(actual), e = rgb32(expected);
-    for (int y = 0; y < a.height(); ++y)
-        for (int x = 0; x < a.width(); ++x)
-            if ((a.pixel(x, y) & 0xFFFFFF) != (e.pixel(x, y) & 0xFFFFFF))
-                return ::testing::AssertionFailure()
-                    << "pixel (" << x << ", " << y << ") is "
-                    << qPrintable(QColor(a.pixel(x, y)).name()) << ", expected "
-                    << qPrintable(QColor(e.pixel(x, y)).name());
-    return ::testing::AssertionSuccess();
 }
 
 // The window with a hook inside the run, after a picture was composed and

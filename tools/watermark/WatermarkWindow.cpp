@@ -144,7 +144,7 @@ void WatermarkWindow::Picture1_Click()
         return; // a run is about to save what the preview holds
     markX = int32_t(roundHalfEven(pointerX));
     markY = int32_t(roundHalfEven(pointerY));
-    blendMark();
+    blendClickedMark();
 }
 
 void WatermarkWindow::blendOntoPreview(int w, int h)

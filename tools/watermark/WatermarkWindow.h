@@ -85,6 +85,9 @@ protected:
     // The tool's mark: draw it on Picture2 and blend its w x h pixels with
     // blendOntoPreview(). Runs for a click and for every picture of a run.
     virtual void blendMark() = 0;
+    // A click on the preview, once the mark position is taken. A tool whose
+    // mark needs something around it for a click wraps blendMark() here.
+    virtual void blendClickedMark() { blendMark(); }
     // Adds the w x h pixels of Picture2 at its origin to what the preview
     // shows, at the mark position, and copies the result into Picture3.
     void blendOntoPreview(int w, int h);

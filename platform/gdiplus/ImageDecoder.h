@@ -1,0 +1,21 @@
+#pragma once
+
+#include "GdipStatus.h"
+
+#include <QImage>
+#include <QString>
+
+namespace gdiplus {
+
+struct DecodedPicture {
+    QImage pixels; // RGB32, or ARGB32 when the file carries alpha
+    int32_t pixelFormat = 0; // the file's own (PixelFormats.h)
+};
+
+// Decodes a picture file within the decoding budget. FileNotFound,
+// AccessDenied, UnknownImageFormat (not a picture we read), OutOfMemory (a
+// declared size beyond the budget) or GenericError (damaged or truncated
+// data) when it cannot; nothing is ever decoded in part.
+Status decodePictureFile(const QString& path, DecodedPicture& picture);
+
+} // namespace gdiplus
