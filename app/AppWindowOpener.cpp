@@ -3,6 +3,9 @@
 #include "ChildWindow.h"
 #include "PlaceholderWindow.h"
 #include "frm_Addtext.h"
+#include "frm_Pusing.h"
+#include "frm_WaterLogo.h"
+#include "frm_Watertext.h"
 #include "frmAbout.h"
 #include "frm_RenBulk.h"
 
@@ -23,17 +26,11 @@ ChildWindow* AppWindowOpener::create(WindowId id)
     case WindowId::Addtext:
         return new frm_Addtext(m_main);
     case WindowId::Watertext:
-        return new PlaceholderWindow(m_main, QStringLiteral("frm_Watertext"),
-                                     " Letak Teks Watermark Di Gambar",
-                                     " Add Text Watermark On Picture");
+        return new frm_Watertext(m_main);
     case WindowId::WaterLogo:
-        return new PlaceholderWindow(m_main, QStringLiteral("frm_WaterLogo"),
-                                     " Letak LOGO Watermark Di Gambar",
-                                     " Add LOGO Watermark On Picture");
+        return new frm_WaterLogo(m_main);
     case WindowId::Pusing:
-        return new PlaceholderWindow(m_main, QStringLiteral("frm_Pusing"),
-                                     " Ubah Posisi Gambar (+90 Deg / -90 Deg)",
-                                     " Rotate Picture (+90 Deg / -90 Deg)");
+        return new frm_Pusing(m_main);
     case WindowId::AnimGif:
         return new PlaceholderWindow(m_main, QStringLiteral("frm_AnimGif"),
                                      " Bina Fail GIF Animasi", " Create Animated GIF File");

@@ -1,73 +1,32 @@
 // Runs one headless bulk Insert Text job over a folder of pictures and prints
 // pictures per second and peak memory; then times the steps of one picture
 // and the decode alone, so a slow run shows where its time goes.
+#include "BenchJob.h"
 #include "JpegHeader.h"
-#include "ProcessUsage.h"
 #include "Stopwatch.h"
-#include "TimedAddtext.h"
+#include "TimedWindow.h"
 
-#include "FolderListing.h"
-#include "HostPath.h"
-#include "PictureSurface.h"
-#include "RuntimeError.h"
 #include "Screen.h"
 #include "ScriptedDialogs.h"
 #include "Services.h"
 #include "StdPicture.h"
 #include "StubMainWindow.h"
 #include "ToolProfiles.h"
+#include "frm_Addtext.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QDir>
-#include <QFile>
 #include <QTemporaryDir>
 
-#include <algorithm>
 #include <cstdio>
-#include <cstdlib>
 
 namespace {
 
+using TimedAddtext = TimedWindow<frm_Addtext>;
+using BenchJob::printLap;
+
 const QSize kClientArea(1280, 900);
-
-[[noreturn]] void fail(const QString& why)
-{
-    std::fprintf(stderr, "insert_text_bench: %s\n", qPrintable(why));
-    std::exit(2);
-}
-
-// The pictures of the folder the tool accepts, in the order the run visits them.
-QStringList acceptedPictures(const QString& folder)
-{
-    QStringList paths;
-    FolderListing listing = FolderListing::ofFolder(folder);
-    while (auto entry = listing.next()) {
-        const int dot = entry->name.lastIndexOf(QLatin1Char('.'));
-        const QString extension = dot < 0 ? QString() : entry->name.mid(dot).toLower();
-        if (!entry->name.isEmpty() && ToolProfiles::insertText().accepts(extension))
-            paths << HostPath::join(folder, entry->name);
-    }
-    return paths;
-}
-
-// Normal state, resized until the central area has exactly the wanted size.
-void sizeClientArea(TimedAddtext& window, QSize wanted)
-{
-    window.setWindowState(Qt::WindowNoState);
-    window.show();
-    QCoreApplication::processEvents();
-    for (int attempt = 0; attempt < 5 && window.client().size() != wanted; ++attempt) {
-        window.resize(window.size() + (wanted - window.client().size()));
-        QCoreApplication::processEvents();
-    }
-    if (window.client().size() != wanted)
-        fail(QStringLiteral("client area is %1 x %2, not %3 x %4")
-                 .arg(window.client().width())
-                 .arg(window.client().height())
-                 .arg(wanted.width())
-                 .arg(wanted.height()));
-}
 
 struct DecodeTimes {
     Stopwatch::Lap progressive;
@@ -99,12 +58,6 @@ DecodeTimes timeDecoding(const QStringList& paths, QSize box)
     return times;
 }
 
-void printLap(const char* label, Stopwatch::Lap total, int count)
-{
-    count = std::max(count, 1);
-    std::printf("  %-28s %7.1f | %7.1f\n", label, total.wallMs / count, total.processorMs / count);
-}
-
 void printDecodeTimes(const char* label, const DecodeTimes& times)
 {
     std::printf("%s, ms/picture (wall | processor):\n", label);
@@ -124,12 +77,8 @@ void printDecodeTimes(const char* label, const DecodeTimes& times)
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    // An empty Lumaro home: no window background is decoded along the way.
     QTemporaryDir home;
-    if (qEnvironmentVariableIsEmpty("LUMARO_HOME"))
-        qputenv("LUMARO_HOME", QFile::encodeName(home.path()));
+    BenchJob::setUpHeadless(home.path());
     QApplication app(argc, argv);
     Screen::pin(96, 96, 1920, 1080, 32);
 
@@ -159,16 +108,16 @@ int main(int argc, char** argv)
     const double y = parser.value(yOption).toDouble();
     QDir().mkpath(target);
 
-    const QStringList pictures = acceptedPictures(source);
+    const QStringList pictures = BenchJob::acceptedPictures(source, ToolProfiles::insertText());
     if (pictures.isEmpty())
-        fail(QStringLiteral("no pictures in %1").arg(source));
+        BenchJob::fail(QStringLiteral("no pictures in %1").arg(source));
 
     ScriptedDialogs dialogs;
-    dialogs.setFailureHandler([](const QString& why) { fail(why); });
+    dialogs.setFailureHandler([](const QString& why) { BenchJob::fail(why); });
     Services::setDialogs(&dialogs);
     StubMainWindow mainWindow;
     TimedAddtext window(mainWindow);
-    sizeClientArea(window, kClientArea);
+    BenchJob::sizeClientArea(window, kClientArea);
 
     dialogs.folder(source);
     window.mnu_bulk_Click();
@@ -180,39 +129,9 @@ int main(int argc, char** argv)
     window.Picture1_MouseMove(x, y);
     window.Picture1_Click();
 
-    const double memoryBefore = peakMemoryMiB();
     dialogs.ok(); // the report
-    const ProcessTimes before = ProcessTimes::now();
-    Stopwatch clock;
-    window.mnu_sav_Click();
-    const Stopwatch::Lap job = clock.lap();
-    const ProcessTimes used = ProcessTimes::now() - before;
-    const double seconds = job.wallMs / 1e3;
-    const double processor = job.processorMs / 1e3;
-    const double memoryPeak = peakMemoryMiB();
-    if (dialogs.pending() != 0 || dialogs.calls().isEmpty())
-        fail(QStringLiteral("the run ended without its report"));
-    const QString report = dialogs.last().text.section(QLatin1Char('\r'), 0, 0);
-    const int written
-        = int(QDir(target).entryList({ QStringLiteral("adt-*") }, QDir::Files).size());
-    if (written != pictures.size())
-        fail(QStringLiteral("%1 pictures written, %2 expected (report: %3)")
-                 .arg(written)
-                 .arg(pictures.size())
-                 .arg(report));
-
-    std::printf("report: %s\n", qPrintable(report));
-    std::printf("pictures: %d in %.3f s (processor time %.3f s: user %.3f s, system %.3f s)\n",
-        int(pictures.size()), seconds, processor, used.userSeconds, used.systemSeconds);
-    std::printf("Lumaro pictures/s: %.2f (by processor time %.2f)\n", pictures.size() / seconds,
-        pictures.size() / processor);
-    // pictures, wall seconds, processor seconds: read by run.sh
-    std::printf("result: %d %.4f %.4f\n", int(pictures.size()), seconds, processor);
-    std::printf(
-        "peak memory (ru_maxrss): %.1f MiB (%.1f MiB before the run)\n", memoryPeak, memoryBefore);
-    std::printf("fresh pages (minor faults): %.0f per picture = %.1f MiB per picture\n",
-        double(used.minorFaults) / pictures.size(),
-        double(used.minorFaults) * ProcessTimes::pageMiB() / pictures.size());
+    BenchJob::timeSave([&] { window.mnu_sav_Click(); }, dialogs, target, QStringLiteral("adt-"),
+                       int(pictures.size()));
     if (parser.isSet(jobOnly))
         return 0;
 

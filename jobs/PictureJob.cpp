@@ -34,6 +34,21 @@ private:
     bool m_running;
 };
 
+// Tells the tool that one picture's work is over, on every way out of it.
+class PictureFinished {
+public:
+    explicit PictureFinished(PictureToolHost& host)
+        : m_host(host)
+    {
+    }
+    ~PictureFinished() { m_host.pictureFinished(); }
+    PictureFinished(const PictureFinished&) = delete;
+    PictureFinished& operator=(const PictureFinished&) = delete;
+
+private:
+    PictureToolHost& m_host;
+};
+
 } // namespace
 
 PictureJob::PictureJob(const ToolProfile& profile, PictureToolHost& host)
@@ -99,6 +114,7 @@ bool PictureJob::askToContinue(const RuntimeError& failure)
 
 void PictureJob::writeOutput(const QString& source)
 {
+    const PictureFinished finished(m_host);
     const QString target = settings.targetFolder;
     TemporaryOutput temporary(OutputWriter::temporaryPath(m_profile, target, run.baseName));
     run.temporaryOutputPath = temporary.path();

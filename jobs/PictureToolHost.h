@@ -43,6 +43,10 @@ public:
     virtual void postProcess(TemporaryOutput& /*temporary*/) {}
     // The run: the final file of the current picture is written.
     virtual void outputWritten(const QString& /*finalPath*/) {}
+    // The run: the work on an accepted picture is over, whether it was
+    // written or failed anywhere on the way; the place to give back what
+    // composePicture took for it.
+    virtual void pictureFinished() {}
     // End of a run: what the tool empties besides the source paths.
     virtual void clearAfterRun() {}
     // While a step lets the event loop run, the commands that change the job

@@ -4,6 +4,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFontDialog>
+#include <QFontInfo>
 #include <QInputDialog>
 #include <QMessageBox>
 
@@ -60,7 +61,12 @@ QString QtDialogs::openFile(QWidget* owner, const QString& title, const QStringL
 
 bool QtDialogs::chooseFont(QWidget* owner, FontChoice& font)
 {
-    QFont initial(font.name);
+    // The dialog lists installed families only: a name the system serves
+    // through a substitute ("Times New Roman" drawn with a metric-compatible
+    // family) is shown as that substitute, and given back by its own name
+    // when the user keeps it.
+    const QString substitute = QFontInfo(QFont(font.name)).family();
+    QFont initial(substitute);
     if (font.size > 0)
         initial.setPointSizeF(font.size);
     initial.setBold(font.bold);
@@ -69,7 +75,8 @@ bool QtDialogs::chooseFont(QWidget* owner, FontChoice& font)
     const QFont chosen = QFontDialog::getFont(&ok, initial, owner);
     if (!ok)
         return false;
-    font.name = chosen.family();
+    if (chosen.family() != substitute)
+        font.name = chosen.family();
     font.size = chosen.pointSizeF();
     font.bold = chosen.bold();
     font.italic = chosen.italic();

@@ -38,7 +38,9 @@ SurfaceCanvas::SurfaceCanvas(PixelFormat format, double dpi, const LogicalPalett
 
 void SurfaceCanvas::paintBackground(DeviceBitmap& target) const
 {
-    target.fill(m_backColor);
+    // A picture as large as the target leaves no background to show.
+    if (m_picture.width() < target.width() || m_picture.height() < target.height())
+        target.fill(m_backColor);
     if (!m_picture.isNull())
         Raster::BitBlt(target, 0, 0, m_picture.width(), m_picture.height(), m_picture, 0, 0,
                        Raster::SRCCOPY);
@@ -62,7 +64,13 @@ void SurfaceCanvas::setPicture(const DeviceBitmap& picture)
     m_picture = picture.format() == m_format
         ? picture
         : DeviceBitmap::fromQImage(picture.toQImage(), m_format, m_palette);
-    paintBackground(m_image);
+    // Keeping the persistent image as the picture (what a fit or a turn
+    // does) changes no pixel: the picture drawn over the background is the
+    // image itself.
+    const bool ownImage = m_picture.size() == m_image.size()
+        && m_picture.bytes().constData() == m_image.bytes().constData();
+    if (!ownImage)
+        paintBackground(m_image);
     m_shown.reset();
     notify();
 }

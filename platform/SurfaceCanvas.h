@@ -41,6 +41,13 @@ public:
     // The bitmap drawing goes to: the persistent image while persistent
     // drawing is on, the shown image while it is off.
     DeviceBitmap& dc();
+    // The persistent image itself, for the platform's raw bitmap calls
+    // whatever persistent drawing is set to. Whoever changes it refreshes
+    // the canvas afterwards.
+    DeviceBitmap& imageBitmap() { return m_image; }
+    // The assigned picture's palette (8 bits per pixel); nullptr without a
+    // picture.
+    LogicalPalette* picturePalette() { return m_picture.isNull() ? nullptr : &m_picture.palette(); }
 
     // Colours, 0x00BBGGRR. A new background wipes what was drawn.
     void setBackColor(uint32_t color);

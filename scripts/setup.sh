@@ -1,11 +1,14 @@
 #!/usr/bin/env bash
 # Installs what Lumaro needs on Debian 12 (only when something is missing),
 # then configures and builds it into build/. Safe to run again.
+#   --deps-only   install what is missing, build nothing
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
+# lomiri-wallpapers-16.04: camera photos; the rotation test turns one.
 packages=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-qpa-plugins libfreeimage-dev
-          libgif-dev libimagequant-dev libgtest-dev fonts-liberation xvfb xauth xdotool x11-utils x11-apps)
+          libgif-dev libimagequant-dev libgtest-dev fonts-liberation xvfb xauth xdotool x11-utils x11-apps
+          lomiri-wallpapers-16.04)
 
 missing=()
 for p in "${packages[@]}"; do
@@ -18,6 +21,8 @@ if [ ${#missing[@]} -gt 0 ]; then
   $sudo apt-get update
   DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y "${missing[@]}"
 fi
+
+[ "${1:-}" = --deps-only ] && exit 0
 
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
 cmake --build build -j "$(nproc)"

@@ -19,6 +19,9 @@ QLabel* label(QWidget* parent, const char* name, const QString& caption)
 {
     auto* made = new QLabel(caption, parent);
     made->setObjectName(QLatin1String(name));
+    // Opaque, as labels are by default on the platform the program comes
+    // from: readable over any window background.
+    made->setAutoFillBackground(true);
     return made;
 }
 

@@ -152,6 +152,8 @@ void frmUtama::fitMenuBar()
     QMenuBar* bar = menuBar();
     QFont font = QApplication::font(bar);
     bar->setFont(font);
+    // The bar keeps its height, so the client area and its picture stay put.
+    bar->setMinimumHeight(bar->sizeHint().height());
     const int room = std::max(width(), Screen::twipsToPixels(15135, 0));
     constexpr double kSmallest = 6.5;
     while (bar->sizeHint().width() > room && font.pointSizeF() > kSmallest) {

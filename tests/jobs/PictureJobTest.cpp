@@ -11,6 +11,7 @@
 #include <QFile>
 
 #include <cstdio>
+#include <functional>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
@@ -211,6 +212,44 @@ TEST_F(PictureJobTest, FailureAnsweredNoStopsWithoutReportAndKeepsTheJob)
     EXPECT_EQ(targetFiles(), QStringList{QStringLiteral("adt-a.jpg")});
     EXPECT_FALSE(BusyPointer::isBusy());
     EXPECT_TRUE(tool.commandsOn);
+}
+
+// Every accepted picture's work is finished exactly once, before the
+// question about it, whether it was written, could not be decoded or could
+// not be written; refused names never start any.
+TEST_F(PictureJobTest, EveryAcceptedPictureIsFinishedOnEveryPath)
+{
+    picture(QStringLiteral("a.jpg"), "jpg");
+    writeText(source + QStringLiteral("/b.jpg"), "corrupt");
+    picture(QStringLiteral("c.bmp"), "bmp");
+    writeText(source + QStringLiteral("/notes.txt"), "text");
+    QDir(target).mkdir(QStringLiteral("adt-c.bmp")); // the final name is taken by a folder
+    chooseBulk(source);
+    tool.job.LoadPreviewPicture();
+    QStringList finishedAtQuestions;
+    std::function<void()> record = [&] {
+        finishedAtQuestions << tool.finished.join(QLatin1Char(','));
+        dialogs->during(record); // and at the next dialog
+    };
+    dialogs->during(record).yes().yes().ok();
+    tool.job.RunPictureJob();
+    const QString a = source + QStringLiteral("/a.jpg"), b = source + QStringLiteral("/b.jpg"),
+                  c = source + QStringLiteral("/c.bmp");
+    EXPECT_EQ(tool.finished, (QStringList{a, b, c}));
+    const QString ab = a + QLatin1Char(',') + b;
+    const QString abc = ab + QLatin1Char(',') + c;
+    EXPECT_EQ(finishedAtQuestions, (QStringList{ab, abc, abc})); // the two questions, the report
+    dialogs->clear(); // the recorder armed for a dialog that never comes
+    EXPECT_EQ(tool.processed, QStringList{a});
+
+    // Answered No: the failed picture is finished too, and the run stops.
+    tool.finished.clear();
+    dialogs->folder(source);
+    tool.job.chooseBulkFolder();
+    tool.job.LoadPreviewPicture();
+    dialogs->no();
+    tool.job.RunPictureJob();
+    EXPECT_EQ(tool.finished, (QStringList{a, b}));
 }
 
 TEST_F(PictureJobTest, UnwritableTargetAsksToContinueNamingTheFile)

@@ -30,6 +30,7 @@ public:
     const DeviceBitmap& composePicture(const QString& path, RunState& run) override;
     void postProcess(TemporaryOutput& temporary) override;
     void outputWritten(const QString& finalPath) override;
+    void pictureFinished() override { finished << m_current; }
     void clearAfterRun() override { ++clearedAfterRun; }
     void setJobCommandsEnabled(bool enabled, bool running) override;
 
@@ -42,6 +43,7 @@ public:
     PictureJob job;
     QStringList processed; // sources whose final file was written
     QStringList written; // their final files
+    QStringList finished; // sources whose work ended, written or not
     QStringList commandStates; // "off" / "on" in order
     bool commandsOn = true;
     int clearedAfterRun = 0;

@@ -46,9 +46,9 @@ TEST(NameFilterTest, OpenDialogMatchesMasksWithoutRegardToCase)
         names.sort();
         return names;
     };
-    QTRY_COMPARE(shown(), (QStringList{QStringLiteral("Photo.JPG"), QStringLiteral("scan.Bmp")}));
+    EXPECT_EVENTUALLY_EQ(shown(), (QStringList{QStringLiteral("Photo.JPG"), QStringLiteral("scan.Bmp")}));
     dialog.selectNameFilter(toQtNameFilters(QString::fromLatin1(kPictures)).value(2));
-    QTRY_COMPARE(shown(), QStringList{QStringLiteral("scan.Bmp")});
+    EXPECT_EVENTUALLY_EQ(shown(), QStringList{QStringLiteral("scan.Bmp")});
 }
 
 } // namespace

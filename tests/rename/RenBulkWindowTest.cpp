@@ -519,7 +519,7 @@ TEST_F(RenBulkTest, WithABackgroundTheListsFollowTheWindowHeight)
             writeImage(
                 home.file(QStringLiteral("bg/renbulk.jpg")), solidImage(32, 20, Qt::green), "jpg");
         window.resize(956, c.clientHeight + window.menuBar()->height());
-        QTRY_COMPARE(window.client().height(), c.clientHeight);
+        EXPECT_EVENTUALLY_EQ(window.client().height(), c.clientHeight);
         window.Form_Resize();
         EXPECT_EQ(window.lstFiles1->height(), c.listHeight);
         EXPECT_EQ(window.lstFiles2->height(), c.listHeight);

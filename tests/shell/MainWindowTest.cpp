@@ -115,7 +115,8 @@ TEST_F(MainWindowTest, EveryMenuEntryIsOnTheBarInBothLanguages)
         QTest::mouseClick(flag, Qt::LeftButton);
         ASSERT_EQ(window.varbahasa(), QLatin1String(language));
         QMenuBar* bar = window.menuBar();
-        QTRY_COMPARE(bar->actionGeometry(window.mnu_exit).isEmpty(), false);
+        EXPECT_EVENTUALLY_EQ(bar->actionGeometry(window.mnu_exit).isEmpty(), false);
+        EXPECT_EQ(window.client().size(), QSize(1009, 635));
         for (QAction* action : bar->actions()) {
             SCOPED_TRACE(action->text().toStdString());
             const QRect place = bar->actionGeometry(action);
@@ -168,7 +169,7 @@ TEST_F(MainWindowTest, OpenedWindowDisablesMainUntilLeftThenActivationRunsAgain)
     tool->mnu_exit->trigger();
     EXPECT_TRUE(window.isEnabled());
     EXPECT_FALSE(tool->isVisible());
-    QTRY_COMPARE(window.mnu_addtext->text(), QStringLiteral("Masukkan Teks Di Gambar"));
+    EXPECT_EVENTUALLY_EQ(window.mnu_addtext->text(), QStringLiteral("Masukkan Teks Di Gambar"));
     EXPECT_EQ(barCaptions(window), kMalay);
 
     // The close box of the tool window gives the main window back the same way.
@@ -217,7 +218,7 @@ TEST_F(MainWindowTest, BackgroundFileStretchesAndMovesTheFlags)
     writeImage(home.file(QStringLiteral("bg/main2i.jpg")), solidImage(64, 40, Qt::green), "jpg");
     showAndActivate();
     window.resize(800, 400 + window.menuBar()->height());
-    QTRY_COMPARE(window.client().height(), 400); // 6000 twips
+    EXPECT_EVENTUALLY_EQ(window.client().height(), 400); // 6000 twips
     window.Form_Resize();
     EXPECT_EQ(flagTop(window), Screen::twipsToPixels(5570, 1));
     EXPECT_EQ(window.PicEng->y(), flagTop(window));
@@ -233,7 +234,7 @@ TEST_F(MainWindowTest, WithoutBackgroundFileOrWhenMinimisedNothingMoves)
     const int designTop = Screen::twipsToPixels(frmUtama::kFlagTopTwips, 1);
     showAndActivate();
     window.resize(800, 400 + window.menuBar()->height());
-    QTRY_COMPARE(window.client().height(), 400);
+    EXPECT_EVENTUALLY_EQ(window.client().height(), 400);
     window.Form_Resize();
     EXPECT_EQ(flagTop(window), designTop);
     EXPECT_EQ(window.client().image().toQImage().pixelColor(10, 10),

@@ -7,7 +7,19 @@
 #include <QString>
 #include <QTemporaryDir>
 
+#include <QTest>
+
 #include <gtest/gtest.h>
+
+// Lets events run (up to five seconds) until actual equals expected, then
+// checks it with GoogleTest. QtTest's own QTRY_ and QVERIFY macros report to
+// QtTest only, where a failure would pass unseen: tests here use this.
+#define EXPECT_EVENTUALLY_EQ(actual, expected)                                         \
+    do {                                                                               \
+        const auto lumaroExpected = (expected);                                        \
+        QTest::qWaitFor([&] { return (actual) == lumaroExpected; }, 5000);             \
+        EXPECT_EQ((actual), lumaroExpected);                                           \
+    } while (false)
 
 // Installs scripted dialogs for one test; an unscripted dialog fails the test
 // and is answered No/Cancel, and answers left over at the end fail it too.

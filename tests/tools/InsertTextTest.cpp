@@ -45,7 +45,7 @@ protected:
         window.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
         window.resize(clientWidth, clientHeight + window.menuBar()->height());
-        QTRY_COMPARE(window.client().size(), QSize(clientWidth, clientHeight));
+        EXPECT_EVENTUALLY_EQ(window.client().size(), QSize(clientWidth, clientHeight));
     }
 
     void picture(const QString& name, const QImage& image, const char* format)
@@ -169,7 +169,7 @@ TEST_F(InsertTextTest, RealPointerMovesShowThePositionOverThePreviewOnly)
         main.language = QString::fromLatin1(language);
         const bool malay = main.language == QLatin1String("bm");
         QTest::mouseMove(window.Picture1, QPoint(102, 53));
-        QTRY_COMPARE(window.windowTitle(),
+        EXPECT_EVENTUALLY_EQ(window.windowTitle(),
                      QString::fromLatin1(malay ? " Posisi Tetikus (X, Y):  1530,  795"
                                                : " Mouse Position (X, Y):  1530,  795"));
         QTest::qWait(50); // nothing behind the preview may undo it meanwhile
@@ -178,7 +178,7 @@ TEST_F(InsertTextTest, RealPointerMovesShowThePositionOverThePreviewOnly)
         const QPoint outside = window.Picture1->geometry().bottomRight() + QPoint(20, 20);
         ASSERT_TRUE(window.client().rect().contains(outside));
         QTest::mouseMove(&window.client(), outside);
-        QTRY_COMPARE(window.windowTitle(), QString::fromLatin1(malay ? " Masukkan Teks Di Gambar"
+        EXPECT_EVENTUALLY_EQ(window.windowTitle(), QString::fromLatin1(malay ? " Masukkan Teks Di Gambar"
                                                                        : " Insert Text On Picture"));
     }
 }

@@ -1,45 +1,49 @@
 #pragma once
 
 #include "Stopwatch.h"
-#include "frm_Addtext.h"
 
 #include <array>
 
-// The Insert Text window with a stopwatch at the seams of the engine's one
-// write path, so the real run is timed step by step: composing (decode, fit,
-// text, repaint), the temporary bitmap, the re-encode into the final file,
-// and the reload of the final file into the preview.
-class TimedAddtext : public frm_Addtext {
-public:
-    enum Step { Compose, TemporaryBitmap, Reencode, Reload, StepCount };
+class DeviceBitmap;
+class TemporaryOutput;
+struct RunState;
 
-    using frm_Addtext::frm_Addtext;
+// A picture tool window with a stopwatch at the seams of the engine's one
+// write path, so the real run is timed step by step: composing (decode, fit,
+// the tool's own work, repaint), the temporary bitmap, the tool's
+// post-processing of it, the re-encode into the final file, and what the
+// tool does once the final file is written.
+template <class Window> class TimedWindow : public Window {
+public:
+    enum Step { Compose, TemporaryBitmap, PostProcess, Reencode, AfterOutput, StepCount };
+
+    using Window::Window;
 
     const DeviceBitmap& composePicture(const QString& path, RunState& run) override
     {
         m_clock.restart();
-        const DeviceBitmap& composed = frm_Addtext::composePicture(path, run);
+        const DeviceBitmap& composed = Window::composePicture(path, run);
         lap(Compose);
         return composed;
     }
     void postProcess(TemporaryOutput& temporary) override
     {
         lap(TemporaryBitmap);
-        frm_Addtext::postProcess(temporary);
+        Window::postProcess(temporary);
+        lap(PostProcess);
     }
     void outputWritten(const QString& finalPath) override
     {
         lap(Reencode);
-        frm_Addtext::outputWritten(finalPath);
-        lap(Reload);
+        Window::outputWritten(finalPath);
+        lap(AfterOutput);
         ++m_pictures;
     }
 
     static const char* name(Step step)
     {
-        static const char* const names[] = {"decode, fit, text, repaint", "write temporary BMP",
-                                            "re-encode into the final file",
-                                            "reload final into preview"};
+        static const char* const names[] = { "decode, fit, compose, repaint", "write temporary BMP",
+            "post-process temporary BMP", "re-encode into the final file", "after the final file" };
         return names[step];
     }
     const Stopwatch::Lap& total(Step step) const { return m_totals[step]; }
@@ -56,6 +60,6 @@ private:
     void lap(Step step) { m_totals[step] += m_clock.lap(); }
 
     Stopwatch m_clock;
-    std::array<Stopwatch::Lap, StepCount> m_totals{};
+    std::array<Stopwatch::Lap, StepCount> m_totals {};
     int m_pictures = 0;
 };
