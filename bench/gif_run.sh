@@ -40,7 +40,7 @@ timed() { # name target.gif command...
 }
 
 declare -A wall cpu peak bytes psnr
-tools=(Lumaro "Pillow $pillow_method" ImageMagick)
+tools=(Lumaro "Pillow $pillow_method" "Pillow, one OpenMP thread" ImageMagick)
 keep() { # name
   local w c p b s
   read -r w c p b s <<<"$result"
@@ -63,6 +63,11 @@ for round in $(seq 1 "$rounds"); do
   timed pillow "$out/pillow.gif" "$python" bench/pillow_gif.py --method "$pillow_method" \
     "$out/pillow.gif" "${frames[@]}"
   keep "Pillow $pillow_method"
+  # libimagequant's OpenMP threads spin while they wait for each other; on a
+  # busy machine one thread is faster. Shown so the comparison is fair.
+  timed pillow1 "$out/pillow-1.gif" env OMP_NUM_THREADS=1 "$python" bench/pillow_gif.py \
+    --method "$pillow_method" "$out/pillow-1.gif" "${frames[@]}"
+  keep "Pillow, one OpenMP thread"
   timed imagemagick "$out/imagemagick.gif" "$convert" -delay 100 -loop 0 "${frames[@]}" \
     "$out/imagemagick.gif"
   keep ImageMagick
@@ -77,11 +82,15 @@ for name in "${tools[@]}"; do
 done
 
 echo
-echo "Lumaro's memory against the number of frames (the same frames listed twice):"
-/usr/bin/time -f '%M' -o "$work/gif-time.txt" "$bench" write "$out/lumaro-40.gif" "${frames[@]}" \
-  "${frames[@]}" >/dev/null
-printf '  20 frames: peak %s MiB; 40 frames: peak %s MiB\n' "$(median "${peak[Lumaro]}")" \
-  "$(awk '{printf "%.1f", $1 / 1024}' "$work/gif-time.txt")"
+echo "Lumaro's peak memory against the number of frames (the same frames listed 2 and 4 times):"
+printf '  20 frames: %s MiB\n' "$(median "${peak[Lumaro]}")"
+for times in 2 4; do
+  list=()
+  for _ in $(seq "$times"); do list+=("${frames[@]}"); done
+  /usr/bin/time -f '%M' -o "$work/gif-time.txt" "$bench" write "$out/lumaro-many.gif" "${list[@]}" \
+    >/dev/null
+  printf '  %d frames: %s MiB\n' "${#list[@]}" "$(awk '{printf "%.1f", $1 / 1024}' "$work/gif-time.txt")"
+done
 
 echo
 echo "Lumaro on one core (taskset -c 0) against both cores:"

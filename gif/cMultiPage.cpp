@@ -47,7 +47,8 @@ bool cMultiPage::SaveMultipageGif(const QStringList& sFilenames, const std::vect
     const gdiplus::EncoderParameterBlock parameters {1, &parameter};
 
     // Frame 0 holds the file open until the flush; every other picture is
-    // released as soon as it is written, so one picture is held at a time.
+    // released as soon as the file has it, so memory does not grow with the
+    // number of pictures.
     std::vector<int32_t> delays = lDelays;
     delays.resize(size_t(sFilenames.size()), 0); // a path without a delay shows for 0
     cBitmap first;

@@ -53,7 +53,7 @@ Status GdipLoadImageFromFile(const QString& path, ImageHandle* image)
         return NotInitialized;
     if (path.isEmpty())
         return InvalidParameter;
-    DecodedPicture decoded;
+    DecodedImage decoded;
     if (const Status status = decodePictureFile(path, decoded))
         return status;
     auto loaded = std::make_unique<Image>();

@@ -64,8 +64,37 @@ bool bmpEndsEarly(const QByteArray& bytes)
     const uint32_t compression = littleEndian(bytes, 30, 4);
     if (compression != 0 && compression != 3)
         return false; // run-length data: FreeImage itself stops at its end
-    const qint64 rowBytes = (width * bits + 31) / 32 * 4;
-    return bytes.size() < offset + rowBytes * height;
+    if (width <= 0 || height == 0 || bits == 0 || offset > bytes.size())
+        return true;
+    const qint64 rowBytes = (width * bits + 31) / 32 * 4; // below 2^37
+    return (bytes.size() - offset) / height < rowBytes;
+}
+
+// FreeImage cannot read a GIF's header alone: the size of its first image
+// comes from the image descriptor, found past the colour table and any
+// extensions. {0, 0} when the data ends first.
+QSize gifFirstImageSize(const QByteArray& bytes)
+{
+    qsizetype at = 13;
+    if (bytes.size() < at)
+        return {};
+    if (uint8_t(bytes[10]) & 0x80)
+        at += 3 * (qsizetype(2) << (uint8_t(bytes[10]) & 7));
+    while (at < bytes.size()) {
+        const uint8_t introducer = uint8_t(bytes[at]);
+        if (introducer == 0x2C) {
+            if (at + 9 > bytes.size())
+                return {};
+            return QSize(int(littleEndian(bytes, int(at + 5), 2)), int(littleEndian(bytes, int(at + 7), 2)));
+        }
+        if (introducer != 0x21)
+            return {};
+        at += 2; // introducer, label
+        while (at < bytes.size() && bytes[at] != 0)
+            at += 1 + uint8_t(bytes[at]);
+        ++at; // the terminating empty sub-block
+    }
+    return {};
 }
 
 int32_t pixelFormatOf(FIBITMAP* bitmap)
@@ -86,9 +115,9 @@ int32_t pixelFormatOf(FIBITMAP* bitmap)
 
 } // namespace
 
-Status decodePictureFile(const QString& path, DecodedPicture& picture)
+Status decodePictureFile(const QString& path, DecodedImage& picture)
 {
-    picture = DecodedPicture();
+    picture = DecodedImage();
     const QFileInfo info(path);
     if (!info.exists())
         return FileNotFound;
@@ -117,16 +146,26 @@ Status decodePictureFile(const QString& path, DecodedPicture& picture)
     const std::lock_guard lock(loadMutex());
     FreeImage_SetOutputMessage(countComplaint);
     complaints() = 0;
-    if (FreeImage_FIFSupportsNoPixels(format)) {
+    qint64 declaredWidth = 0;
+    qint64 declaredHeight = 0;
+    if (format == FIF_GIF) {
+        const QSize first = gifFirstImageSize(bytes);
+        declaredWidth = first.width();
+        declaredHeight = first.height();
+    } else {
         FreeImage_SeekMemory(memory.get(), 0, SEEK_SET);
         const Bitmap header(FreeImage_LoadFromMemory(format, memory.get(), FIF_LOAD_NOPIXELS));
-        if (!header)
-            return GenericError;
-        const qint64 pixels = qint64(FreeImage_GetWidth(header.get())) * FreeImage_GetHeight(header.get());
-        // The decoded bitmap, its 32-bit copy and ours: three times four bytes.
-        if (pixels <= 0 || pixels > kMaxPixels || bytes.size() + pixels * 12 > kMaxBytes)
-            return OutOfMemory;
+        if (header) {
+            declaredWidth = FreeImage_GetWidth(header.get());
+            declaredHeight = FreeImage_GetHeight(header.get());
+        }
     }
+    if (declaredWidth <= 0 || declaredHeight <= 0)
+        return GenericError;
+    // The decoded bitmap, its 32-bit copy and ours: three times four bytes.
+    const qint64 pixels = declaredWidth * declaredHeight; // each below 2^32
+    if (pixels > kMaxPixels || bytes.size() + pixels * 12 > kMaxBytes)
+        return OutOfMemory;
     FreeImage_SeekMemory(memory.get(), 0, SEEK_SET);
     const Bitmap loaded(FreeImage_LoadFromMemory(format, memory.get(),
                                                  format == FIF_JPEG ? JPEG_ACCURATE : 0));

@@ -7,7 +7,7 @@
 
 namespace gdiplus {
 
-struct DecodedPicture {
+struct DecodedImage {
     QImage pixels; // RGB32, or ARGB32 when the file carries alpha
     int32_t pixelFormat = 0; // the file's own (PixelFormats.h)
 };
@@ -16,6 +16,6 @@ struct DecodedPicture {
 // AccessDenied, UnknownImageFormat (not a picture we read), OutOfMemory (a
 // declared size beyond the budget) or GenericError (damaged or truncated
 // data) when it cannot; nothing is ever decoded in part.
-Status decodePictureFile(const QString& path, DecodedPicture& picture);
+Status decodePictureFile(const QString& path, DecodedImage& picture);
 
 } // namespace gdiplus

@@ -15,6 +15,7 @@
 #include <QTemporaryDir>
 
 #include <optional>
+#include <random>
 
 namespace {
 
@@ -64,29 +65,52 @@ Status setLoop(ImageHandle image, uint16_t loop)
 
 // The pictures through the whole protocol: frame 0 carries the delays and
 // the loop count, the others are appended, then the flush. The first status
-// that is not a success, or the flush's.
+// that is not a success, or the flush's; failedStep names the step.
 Status saveAnimation(const QStringList& paths, const QString& target,
-                     const std::vector<int32_t>& delays, std::optional<uint16_t> loop)
+                     const std::vector<int32_t>& delays, std::optional<uint16_t> loop,
+                     QString* failedStep = nullptr)
 {
+    const auto failed = [failedStep](const char* step, Status status) {
+        if (failedStep)
+            *failedStep = QLatin1String(step);
+        return status;
+    };
     SaveFlagBlock parameters;
     LoadedImage first(paths.front());
     if (first.status)
-        return first.status;
+        return failed("load", first.status);
     setDelays(first.handle, delays);
     if (loop)
         setLoop(first.handle, *loop);
     if (const Status status = GdipSaveImageToFile(first.handle, target, encoderFor(EncoderFormat::Gif),
                                                   parameters.with(SaveFlag::MultiFrame)))
-        return status;
+        return failed("save", status);
     for (qsizetype i = 1; i < paths.size(); ++i) {
         LoadedImage frame(paths[i]);
         if (frame.status)
-            return frame.status;
+            return failed("load", frame.status);
         if (const Status status = GdipSaveAddImage(first.handle, frame.handle,
-                                                   parameters.with(SaveFlag::FrameDimensionTime)))
-            return status;
+                                                   parameters.with(SaveFlag::FrameDimensionTime))) {
+            // The file is abandoned: there is nothing left to flush.
+            EXPECT_EQ(GdipSaveAdd(first.handle, parameters.with(SaveFlag::Flush)), WrongState);
+            return failed("append", status);
+        }
     }
-    return GdipSaveAdd(first.handle, parameters.with(SaveFlag::Flush));
+    if (const Status status = GdipSaveAdd(first.handle, parameters.with(SaveFlag::Flush)))
+        return failed("flush", status);
+    return Success;
+}
+
+// Pixels LZW cannot shorten, so a few frames make a file larger than the
+// writer's 64 KiB buffer.
+QImage noise(int width, int height, unsigned seed)
+{
+    std::mt19937 random(seed);
+    QImage image(width, height, QImage::Format_RGB32);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            image.setPixel(x, y, random() & 0xFFFFFF);
+    return image;
 }
 
 // A picture with detail: gradients in two directions, a colour per seed.
@@ -305,33 +329,40 @@ TEST_F(GifSaveTest, SavesOneFrameInEveryFormatOfTheList)
 
 TEST_F(GifSaveTest, AFailedWriteLeavesNoPartialFileAndTheEarlierFileAsItWas)
 {
-    const QStringList frames = {picture(QStringLiteral("0.bmp"), pattern(64, 48, 0)),
-                                picture(QStringLiteral("1.bmp"), pattern(64, 48, 1)),
-                                picture(QStringLiteral("2.bmp"), pattern(64, 48, 2))};
+    QStringList frames;
+    for (unsigned i = 0; i < 6; ++i)
+        frames << picture(QStringLiteral("%1.bmp").arg(i), noise(160, 120, i));
     const QString target = path(QStringLiteral("anim.gif"));
-    ASSERT_EQ(saveAnimation(frames, path(QStringLiteral("probe.gif")), {5, 5, 5}, 0), Success);
+    ASSERT_EQ(saveAnimation(frames, path(QStringLiteral("probe.gif")), {5}, 0), Success);
     const int64_t size = QFileInfo(path(QStringLiteral("probe.gif"))).size();
     QFile::remove(path(QStringLiteral("probe.gif")));
-    ASSERT_GT(size, 100);
+    ASSERT_GT(size, 2 * 64 * 1024);
     writeText(target, "an earlier animation");
+    const QStringList before = filesIn(m_dir.path());
 
     struct Point {
         const char* where;
         int64_t failAt; // -1: at the sync
+        const char* step; // the step that meets the failure, where it is sure
     };
-    for (const Point& point : {Point {"start", 0}, Point {"header", 10}, Point {"middle", size / 2},
-                               Point {"last byte", size - 1}, Point {"sync", -1}}) {
+    for (const Point& point : {Point {"start", 0, "append"}, Point {"header", 10, "append"},
+                               Point {"middle", size / 2, nullptr},
+                               Point {"last byte", size - 1, "flush"}, Point {"sync", -1, "flush"}}) {
         SCOPED_TRACE(point.where);
         const FailingSink::Scope full(QStringLiteral("anim.gif.part"), point.failAt);
-        EXPECT_EQ(saveAnimation(frames, target, {5, 5, 5}, 0), Win32Error);
+        QString step;
+        EXPECT_EQ(saveAnimation(frames, target, {5}, 0, &step), Win32Error);
+        if (point.step) {
+            EXPECT_EQ(step, QLatin1String(point.step));
+        }
         EXPECT_EQ(readBytes(target), QByteArray("an earlier animation"));
-        EXPECT_EQ(filesIn(m_dir.path()),
-                  (QStringList {QStringLiteral("0.bmp"), QStringLiteral("1.bmp"),
-                                QStringLiteral("2.bmp"), QStringLiteral("anim.gif")}));
+        EXPECT_EQ(filesIn(m_dir.path()), before);
     }
     // A folder that cannot hold the file: below a regular file.
-    EXPECT_NE(saveAnimation(frames, path(QStringLiteral("0.bmp/anim.gif")), {5}, 0), Success);
-    EXPECT_EQ(filesIn(m_dir.path()).size(), 4);
+    QString step;
+    EXPECT_NE(saveAnimation(frames, path(QStringLiteral("0.bmp/anim.gif")), {5}, 0, &step), Success);
+    EXPECT_EQ(step, QStringLiteral("save"));
+    EXPECT_EQ(filesIn(m_dir.path()), before);
 }
 
 TEST_F(GifSaveTest, DisposingAnImageThatHoldsAFileOpenAbandonsTheFile)

@@ -233,6 +233,12 @@ TEST(LogoLoaderTest, HostileLogosAreRefusedWithoutDecodingThem)
         buffer.open(QIODevice::WriteOnly);
         logoWithTransparentMargin().save(&buffer, "PNG");
     }
+    QByteArray jpeg;
+    {
+        QBuffer buffer(&jpeg);
+        buffer.open(QIODevice::WriteOnly);
+        logoWithTransparentMargin().convertToFormat(QImage::Format_RGB32).save(&buffer, "JPG");
+    }
     QByteArray bmp;
     {
         QBuffer buffer(&bmp);
@@ -248,7 +254,12 @@ TEST(LogoLoaderTest, HostileLogosAreRefusedWithoutDecodingThem)
         {"large.png", pngDeclaring(16000, 16000)}, // within the pixel count, beyond the bytes
         {"tall.png", pngDeclaring(1, 0x7FFFFFFF)},
         {"truncated.png", good.left(good.size() * 6 / 10)},
+        {"truncated.jpg", jpeg.left(jpeg.size() * 6 / 10)},
         {"huge.bmp", bmp},
+        // A GIF whose first image declares 60000 x 60000 behind a 1 x 1 screen.
+        {"huge.gif", QByteArray("GIF89a\x01\x00\x01\x00\x00\x00\x00"
+                                "\x2C\x00\x00\x00\x00\x60\xEA\x60\xEA\x00\x02\x02\x4C\x01\x00\x3B",
+                                30)},
         {"text.png", QByteArray("<svg>not a picture</svg>")},
         {"empty.png", QByteArray()},
     };
