@@ -17,19 +17,6 @@
 double StdPicture::widthTwips() const { return Screen::pixelsToTwips(natural.width(), 0); }
 double StdPicture::heightTwips() const { return Screen::pixelsToTwips(natural.height(), 1); }
 
-int jpegReductionFor(QSize natural, QSize box)
-{
-    if (!box.isValid() || natural.isEmpty())
-        return 1;
-    const double scale = std::min({1.0, double(box.width()) / natural.width(),
-                                   double(box.height()) / natural.height()});
-    int reduction = 1;
-    while (reduction < 8 && natural.width() / (reduction * 2) >= natural.width() * scale
-           && natural.height() / (reduction * 2) >= natural.height() * scale)
-        reduction *= 2;
-    return reduction;
-}
-
 namespace {
 
 QImage loadWithFreeImage(const QString& path)
