@@ -1,0 +1,8 @@
+#pragma once
+
+#include <QByteArray>
+#include <QImage>
+
+QByteArray encodePng(const QImage& image);
+// The PNG with its IHDR declaring another size (its CRC made right again).
+QByteArray withPngSize(QByteArray png, quint32 width, quint32 height);
