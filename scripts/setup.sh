@@ -5,7 +5,8 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 packages=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-qpa-plugins libfreeimage-dev libjpeg62-turbo-dev
-          libgif-dev libimagequant-dev libgtest-dev fonts-liberation xvfb xauth xdotool x11-utils x11-apps)
+          libgif-dev libimagequant-dev libgtest-dev fonts-liberation xvfb xauth xdotool x11-utils x11-apps
+          clang libclang-rt-14-dev)
 
 missing=()
 for p in "${packages[@]}"; do

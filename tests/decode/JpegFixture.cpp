@@ -55,6 +55,8 @@ QByteArray encodeJpegRows(int width, int height,
             info.comp_info[c].h_samp_factor = info.comp_info[c].v_samp_factor = 1;
     if (options.progressive)
         jpeg_simple_progression(&info);
+    info.arith_code = options.arithmetic;
+    info.restart_interval = unsigned(options.restartInterval);
     jpeg_start_compress(&info, TRUE);
     std::vector<unsigned char> rgb(size_t(width) * 3);
     std::vector<unsigned char> row(size_t(width) * 4);

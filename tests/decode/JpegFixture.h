@@ -12,6 +12,8 @@ struct JpegOptions {
     JpegColour colour = JpegColour::Rgb;
     bool subsampled = true; // 4:2:0 chroma; false: 4:4:4
     int quality = 95;
+    bool arithmetic = false;  // arithmetic coding instead of Huffman
+    int restartInterval = 0;  // MCUs between restart markers; 0: none
 };
 
 // Writes a JPEG with libjpeg. CMYK and YCCK are stored inverted, as the

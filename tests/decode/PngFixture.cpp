@@ -38,3 +38,18 @@ QByteArray withPngSize(QByteArray png, quint32 width, quint32 height)
     qToBigEndian(crc32(png.constData() + 12, 4 + 13), png.data() + 29);
     return png;
 }
+
+QByteArray withPngChecksumsMended(QByteArray png)
+{
+    // Signature, then chunks: length, type, data, CRC over type and data.
+    qsizetype at = 8;
+    while (at + 12 <= png.size()) {
+        const quint32 length = qFromBigEndian<quint32>(png.constData() + at);
+        if (length > quint64(png.size() - at - 12))
+            break;
+        qToBigEndian(
+            crc32(png.constData() + at + 4, 4 + qsizetype(length)), png.data() + at + 8 + length);
+        at += 12 + qsizetype(length);
+    }
+    return png;
+}
