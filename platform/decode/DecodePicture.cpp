@@ -10,21 +10,24 @@
 
 namespace {
 
-DecodeResult decodeJpeg(
-    const QByteArray& bytes, const QString& path, QSize fitBox, const DecodeBudget& budget)
+// Enough to tell every format apart, and most JPEG headers.
+constexpr qint64 kHeadBytes = 64 * 1024;
+
+// `held`: the bytes of the file already in memory.
+DecodeResult decodeJpeg(JpegDecoder& decoder, qint64 held, const QString& path, QSize fitBox,
+    const DecodeBudget& budget)
 {
-    JpegDecoder decoder(bytes, path);
     if (auto failure = decoder.readHeader())
         return *failure;
     const QSize natural = decoder.size();
     const int reduction = jpegReductionFor(natural, fitBox);
-    const qint64 needed = saturatingSum(decoder.memoryNeeded(reduction), bytes.size());
+    const qint64 needed = saturatingSum(decoder.memoryNeeded(reduction), held);
     if (!budget.allows(natural.width(), natural.height(), needed))
         return DecodeFailure::tooLarge(path, natural.width(), natural.height());
     QImage image;
     // A second fence inside libjpeg, should the estimate above fall short.
     if (auto failure
-        = decoder.decode(reduction, budget.maxBytes - bytes.size(), budget.maxJpegScans, image))
+        = decoder.decode(reduction, budget.maxBytes - held, budget.maxJpegScans, image))
         return *failure;
     return DecodedPicture { std::move(image), natural };
 }
@@ -34,18 +37,32 @@ DecodeResult decodeJpeg(
 DecodeResult DecodePicture(const QString& path, QSize fitBox)
 {
     const DecodeBudget budget;
-    auto file = readPictureFile(path, budget.maxBytes);
-    if (auto* failure = std::get_if<Failure>(&file))
+    auto opened = PictureFile::open(path, budget.maxBytes);
+    if (auto* failure = std::get_if<Failure>(&opened))
         return std::move(*failure);
-    return DecodePictureBytes(std::get<QByteArray>(file), path, fitBox, budget);
+    PictureFile& file = *std::get<std::unique_ptr<PictureFile>>(opened);
+    QByteArray bytes;
+    if (auto failure = file.read(kHeadBytes, bytes))
+        return *failure;
+    // A JPEG, the usual large photo, is decoded as it is read; anything else
+    // is read whole first.
+    if (sniffPictureFormat(bytes) == PictureFormat::Jpeg) {
+        JpegDecoder decoder(file.descriptor(), bytes, path);
+        return decodeJpeg(decoder, bytes.size(), path, fitBox, budget);
+    }
+    if (auto failure = file.readToEnd(bytes))
+        return *failure;
+    return DecodePictureBytes(bytes, path, fitBox, budget);
 }
 
 DecodeResult DecodePictureBytes(
     const QByteArray& bytes, const QString& path, QSize fitBox, const DecodeBudget& budget)
 {
     switch (const PictureFormat format = sniffPictureFormat(bytes)) {
-    case PictureFormat::Jpeg:
-        return decodeJpeg(bytes, path, fitBox, budget);
+    case PictureFormat::Jpeg: {
+        JpegDecoder decoder(bytes, path);
+        return decodeJpeg(decoder, bytes.size(), path, fitBox, budget);
+    }
     case PictureFormat::Bmp:
     case PictureFormat::Png:
     case PictureFormat::Gif:

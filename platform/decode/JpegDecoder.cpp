@@ -4,6 +4,9 @@
 
 #include <QtEndian>
 
+#include <cerrno>
+#include <unistd.h>
+
 #include <algorithm>
 
 namespace {
@@ -40,6 +43,22 @@ JpegDecoder::JpegDecoder(const QByteArray& bytes, const QString& path)
     m_scanLimit.pub.progress_monitor = &JpegDecoder::checkScans;
 }
 
+JpegDecoder::JpegDecoder(int descriptor, const QByteArray& head, const QString& path)
+    : JpegDecoder(head, path)
+{
+    m_fromFile = true;
+    m_file.descriptor = descriptor;
+    m_file.buffer.resize(1 << 16);
+    m_file.pub.init_source = &JpegDecoder::startFile;
+    m_file.pub.fill_input_buffer = &JpegDecoder::fillFromFile;
+    m_file.pub.skip_input_data = &JpegDecoder::skipInFile;
+    m_file.pub.resync_to_restart = &jpeg_resync_to_restart;
+    m_file.pub.term_source = &JpegDecoder::endFile;
+    // The head is read first, straight from where it lies.
+    m_file.pub.next_input_byte = reinterpret_cast<const JOCTET*>(m_bytes.constData());
+    m_file.pub.bytes_in_buffer = size_t(m_bytes.size());
+}
+
 // Safe also when creation never ran or failed half way: libjpeg frees only
 // what its memory manager holds.
 JpegDecoder::~JpegDecoder() { jpeg_destroy_decompress(&m_info); }
@@ -71,8 +90,51 @@ void JpegDecoder::checkScans(j_common_ptr info)
     }
 }
 
+void JpegDecoder::startFile(j_decompress_ptr) { }
+
+void JpegDecoder::endFile(j_decompress_ptr) { }
+
+boolean JpegDecoder::fillFromFile(j_decompress_ptr info)
+{
+    auto* source = reinterpret_cast<FileSource*>(info->src);
+    ssize_t count;
+    do
+        count = ::read(source->descriptor, source->buffer.data(), source->buffer.size());
+    while (count < 0 && errno == EINTR);
+    if (count < 0) {
+        source->readError = errno;
+        ERREXIT(info, JERR_FILE_READ);
+    }
+    if (count == 0) {
+        // As libjpeg's own sources do: warn (which ends our decode) and end
+        // the data with an end-of-image marker.
+        WARNMS(info, JWRN_JPEG_EOF);
+        source->buffer[0] = 0xFF;
+        source->buffer[1] = JPEG_EOI;
+        count = 2;
+    }
+    source->pub.next_input_byte = source->buffer.data();
+    source->pub.bytes_in_buffer = size_t(count);
+    return TRUE;
+}
+
+void JpegDecoder::skipInFile(j_decompress_ptr info, long count)
+{
+    jpeg_source_mgr* source = info->src;
+    while (count > long(source->bytes_in_buffer)) {
+        count -= long(source->bytes_in_buffer);
+        fillFromFile(info);
+    }
+    if (count > 0) {
+        source->next_input_byte += count;
+        source->bytes_in_buffer -= size_t(count);
+    }
+}
+
 Failure JpegDecoder::failure() const
 {
+    if (m_error.pub.msg_code == JERR_FILE_READ)
+        return DecodeFailure::cannotRead(m_path, m_file.readError);
     if (m_error.tooManyScans) {
         const QString scans = QString::number(m_scanLimit.maxScans);
         return DecodeFailure::damaged(m_path,
@@ -95,8 +157,11 @@ std::optional<Failure> JpegDecoder::readHeader()
     if (setjmp(m_error.jump))
         return failure();
     jpeg_create_decompress(&m_info);
-    jpeg_mem_src(&m_info, reinterpret_cast<const unsigned char*>(m_bytes.constData()),
-        static_cast<unsigned long>(m_bytes.size()));
+    if (m_fromFile)
+        m_info.src = &m_file.pub;
+    else
+        jpeg_mem_src(&m_info, reinterpret_cast<const unsigned char*>(m_bytes.constData()),
+            static_cast<unsigned long>(m_bytes.size()));
     jpeg_read_header(&m_info, TRUE);
     m_multiScan = jpeg_has_multiple_scans(&m_info);
     return std::nullopt;
@@ -150,7 +215,7 @@ std::optional<Failure> JpegDecoder::decode(
     jpeg_start_decompress(&m_info);
     if (isCmyk())
         m_cmykRow.resize(size_t(m_info.output_width) * 4);
-    // The memory source never suspends (at the end of the data it warns, which
+    // Neither source ever suspends (at the end of the data they warn, which
     // ends the decode), so every call gives a row.
     while (m_info.output_scanline < m_info.output_height) {
         const int y = int(m_info.output_scanline);

@@ -21,7 +21,11 @@
 // nothing half-decoded is handed out.
 class JpegDecoder {
 public:
+    // Decodes bytes in memory.
     JpegDecoder(const QByteArray& bytes, const QString& path);
+    // Decodes an open file: `head`, the bytes already read from it, then the
+    // rest as it goes, so the file is never held whole.
+    JpegDecoder(int descriptor, const QByteArray& head, const QString& path);
     ~JpegDecoder();
     JpegDecoder(const JpegDecoder&) = delete;
     JpegDecoder& operator=(const JpegDecoder&) = delete;
@@ -50,15 +54,27 @@ private:
         jpeg_progress_mgr pub;
         int maxScans;
     };
+    struct FileSource {
+        jpeg_source_mgr pub;
+        int descriptor;
+        std::vector<JOCTET> buffer;
+        int readError; // errno of a failed read
+    };
 
     [[noreturn]] static void failWithMessage(j_common_ptr info);
     static void onMessage(j_common_ptr info, int level);
     static void checkScans(j_common_ptr info);
+    static void startFile(j_decompress_ptr info);
+    static boolean fillFromFile(j_decompress_ptr info);
+    static void skipInFile(j_decompress_ptr info, long count);
+    static void endFile(j_decompress_ptr info);
     bool isCmyk() const;
     Failure failure() const;
 
-    const QByteArray m_bytes;
+    const QByteArray m_bytes; // all of them, or the file's head
     const QString m_path;
+    FileSource m_file {};
+    bool m_fromFile = false;
     jpeg_decompress_struct m_info {};
     ErrorManager m_error {};
     ScanLimit m_scanLimit {};

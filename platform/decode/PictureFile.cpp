@@ -9,64 +9,74 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-namespace {
-
-class FileDescriptor {
-public:
-    explicit FileDescriptor(int fd)
-        : m_fd(fd)
-    {
-    }
-    ~FileDescriptor()
-    {
-        if (m_fd >= 0)
-            ::close(m_fd);
-    }
-    FileDescriptor(const FileDescriptor&) = delete;
-    FileDescriptor& operator=(const FileDescriptor&) = delete;
-    int get() const { return m_fd; }
-
-private:
-    int m_fd;
-};
-
-} // namespace
-
-std::variant<QByteArray, Failure> readPictureFile(const QString& path, qint64 maxBytes)
+std::variant<std::unique_ptr<PictureFile>, Failure> PictureFile::open(
+    const QString& path, qint64 maxBytes)
 {
-    const QByteArray native = QFile::encodeName(path);
     // Not blocking: a pipe must not hang the open; it is refused just below.
-    const FileDescriptor file(::open(native.constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
-    if (file.get() < 0) {
+    const int descriptor
+        = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (descriptor < 0) {
         if (errno == ENOENT || errno == ENOTDIR)
             return DecodeFailure::fileNotFound(path);
         return DecodeFailure::cannotRead(path, errno);
     }
+    std::unique_ptr<PictureFile> file(new PictureFile(descriptor, path, maxBytes));
     struct stat status { };
-    if (::fstat(file.get(), &status) != 0)
+    if (::fstat(descriptor, &status) != 0)
         return DecodeFailure::cannotRead(path, errno);
     if (!S_ISREG(status.st_mode))
         return DecodeFailure::notAFile(path);
     if (status.st_size > maxBytes)
         return DecodeFailure::fileTooLarge(path, status.st_size);
+    return file;
+}
 
-    // Read to the end rather than to the size stat gave: some files (under
-    // /proc) say 0 and hold more, and a file can grow while it is read.
-    QByteArray bytes;
-    bytes.reserve(qsizetype(status.st_size));
-    char chunk[1 << 16];
-    for (;;) {
-        const ssize_t n = ::read(file.get(), chunk, sizeof chunk);
+PictureFile::PictureFile(int descriptor, const QString& path, qint64 maxBytes)
+    : m_descriptor(descriptor)
+    , m_path(path)
+    , m_maxBytes(maxBytes)
+{
+}
+
+PictureFile::~PictureFile() { ::close(m_descriptor); }
+
+std::optional<Failure> PictureFile::read(qint64 count, QByteArray& bytes)
+{
+    const qsizetype start = bytes.size();
+    bytes.resize(start + qsizetype(count));
+    qsizetype got = 0;
+    while (got < count) {
+        const ssize_t n = ::read(m_descriptor, bytes.data() + start + got, size_t(count - got));
         if (n == 0)
             break;
         if (n < 0) {
             if (errno == EINTR)
                 continue;
-            return DecodeFailure::cannotRead(path, errno);
+            const int error = errno;
+            bytes.resize(start);
+            return DecodeFailure::cannotRead(m_path, error);
         }
-        if (bytes.size() + n > maxBytes)
-            return DecodeFailure::fileTooLarge(path, bytes.size() + n);
-        bytes.append(chunk, qsizetype(n));
+        got += n;
     }
-    return bytes;
+    bytes.resize(start + got);
+    m_read += got;
+    if (m_read > m_maxBytes)
+        return DecodeFailure::fileTooLarge(m_path, m_read);
+    return std::nullopt;
+}
+
+std::optional<Failure> PictureFile::readToEnd(QByteArray& bytes)
+{
+    struct stat status { };
+    const qint64 expected = ::fstat(m_descriptor, &status) == 0 ? status.st_size : 0;
+    bytes.reserve(qsizetype(std::max(expected, m_read)) + 1);
+    for (;;) {
+        const qsizetype before = bytes.size();
+        // One byte past the limit is enough to know the file is too large.
+        const qint64 chunk = std::min<qint64>(1 << 20, m_maxBytes + 1 - m_read);
+        if (auto failure = read(std::max<qint64>(chunk, 1), bytes))
+            return failure;
+        if (bytes.size() == before)
+            return std::nullopt;
+    }
 }

@@ -5,10 +5,34 @@
 #include <QByteArray>
 #include <QString>
 
+#include <memory>
+#include <optional>
 #include <variant>
 
-// Reads a whole picture file into memory, so that it is read once and the
-// decoders never meet a file that changes under them. Refuses what is not a
-// plain file (a folder, a pipe, a device) and what holds more than maxBytes.
-// Failures name the file.
-std::variant<QByteArray, Failure> readPictureFile(const QString& path, qint64 maxBytes);
+// A picture file open for reading: checked once to be a plain file (not a
+// folder, a pipe or a device) no larger than the budget, then read from its
+// start, in parts or to its end. Failures name the file.
+class PictureFile {
+public:
+    static std::variant<std::unique_ptr<PictureFile>, Failure> open(
+        const QString& path, qint64 maxBytes);
+    ~PictureFile();
+    PictureFile(const PictureFile&) = delete;
+    PictureFile& operator=(const PictureFile&) = delete;
+
+    int descriptor() const { return m_descriptor; }
+    // Appends up to `count` more bytes (fewer at the end of the file).
+    std::optional<Failure> read(qint64 count, QByteArray& bytes);
+    // Appends everything left. Reads to the end rather than to the size the
+    // file had when it was opened: files under /proc say 0 and hold more, and
+    // a file can grow while it is read.
+    std::optional<Failure> readToEnd(QByteArray& bytes);
+
+private:
+    PictureFile(int descriptor, const QString& path, qint64 maxBytes);
+
+    int m_descriptor;
+    QString m_path;
+    qint64 m_maxBytes;
+    qint64 m_read = 0;
+};

@@ -10,6 +10,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <unistd.h>
+
 namespace {
 
 const QString kPath = QStringLiteral("/pictures/p.jpg");
@@ -49,6 +55,35 @@ TEST(JpegDecoderTest, StopsAfterTheScanLimit)
             EXPECT_EQ(picture.size(), QSize(512, 384));
         }
     }
+}
+
+TEST(JpegDecoderTest, AFileThatCannotBeReadOnIsNotCalledDamage)
+{
+    // Reading this process's own memory through /proc/self/mem fails (EIO)
+    // where a mapping ends: the JPEG's first page is there, the next is not.
+    const long page = sysconf(_SC_PAGESIZE);
+    const QByteArray jpeg = encodeJpeg(largePattern());
+    ASSERT_GT(jpeg.size(), page);
+    auto* pages = static_cast<char*>(mmap(
+        nullptr, size_t(2 * page), PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0));
+    ASSERT_NE(pages, MAP_FAILED);
+    std::memcpy(pages, jpeg.constData(), size_t(page));
+    munmap(pages + page, size_t(page));
+    const int memory = open("/proc/self/mem", O_RDONLY | O_CLOEXEC);
+    ASSERT_GE(memory, 0);
+    ASSERT_EQ(lseek(memory, off_t(reinterpret_cast<quintptr>(pages)), SEEK_SET),
+        off_t(reinterpret_cast<quintptr>(pages)));
+
+    JpegDecoder decoder(memory, QByteArray(), kPath);
+    ASSERT_FALSE(decoder.readHeader());
+    QImage picture;
+    const auto failure = decoder.decode(1, qint64(1) << 30, 100, picture);
+    close(memory);
+    munmap(pages, size_t(page));
+    ASSERT_TRUE(failure);
+    EXPECT_EQ(failure->number, 75);
+    EXPECT_EQ(failure->description.eng,
+        QStringLiteral("Cannot read /pictures/p.jpg: ") + systemErrorText(EIO));
 }
 
 TEST(JpegDecoderTest, MemoryThatRunsOutIsNotCalledDamage)

@@ -12,11 +12,16 @@
 
 namespace {
 
-Failure failureOf(const std::variant<QByteArray, Failure>& result)
+// Opens the file and reads it whole: the failure met on the way.
+Failure failureOf(const QString& path, qint64 maxBytes)
 {
-    if (const auto* failure = std::get_if<Failure>(&result))
+    auto opened = PictureFile::open(path, maxBytes);
+    if (const auto* failure = std::get_if<Failure>(&opened))
         return *failure;
-    ADD_FAILURE() << "read " << std::get<QByteArray>(result).size() << " bytes";
+    QByteArray bytes;
+    if (auto failure = std::get<std::unique_ptr<PictureFile>>(opened)->readToEnd(bytes))
+        return *failure;
+    ADD_FAILURE() << "read " << bytes.size() << " bytes";
     return {};
 }
 
@@ -54,7 +59,7 @@ TEST(PictureFileTest, FailuresNameTheFileAndSayWhy)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.path.toStdString());
-        const Failure failure = failureOf(readPictureFile(c.path, c.maxBytes));
+        const Failure failure = failureOf(c.path, c.maxBytes);
         EXPECT_EQ(failure.number, c.number);
         EXPECT_TRUE(failure.description.eng.startsWith(c.english))
             << failure.description.eng.toStdString();
