@@ -133,8 +133,6 @@ void JpegDecoder::skipInFile(j_decompress_ptr info, long count)
 
 Failure JpegDecoder::failure() const
 {
-    if (m_error.pub.msg_code == JERR_FILE_READ)
-        return DecodeFailure::cannotRead(m_path, m_file.readError);
     if (m_error.tooManyScans) {
         const QString scans = QString::number(m_scanLimit.maxScans);
         return DecodeFailure::damaged(m_path,
@@ -142,6 +140,8 @@ Failure JpegDecoder::failure() const
                 QStringLiteral("it has more than %1 scans").arg(scans) });
     }
     switch (m_error.pub.msg_code) {
+    case JERR_FILE_READ: // only our file source raises it
+        return DecodeFailure::cannotRead(m_path, m_file.readError);
     case JERR_OUT_OF_MEMORY:
         return DecodeFailure::outOfMemory(m_path);
     case JERR_NO_BACKING_STORE: // libjpeg went over the memory it was allowed

@@ -15,10 +15,10 @@
 #include <optional>
 #include <vector>
 
-// One JPEG decode through libjpeg, from bytes in memory: header first, then
-// the pixels at a DCT scale. Errors and warnings alike (truncated or corrupt
-// data) end it with a failure that names the file and quotes libjpeg;
-// nothing half-decoded is handed out.
+// One JPEG decode through libjpeg, from bytes in memory or from an open file:
+// header first, then the pixels at a DCT scale. Errors and warnings alike
+// (truncated or corrupt data) end it with a failure that names the file and
+// quotes libjpeg; nothing half-decoded is handed out.
 class JpegDecoder {
 public:
     // Decodes bytes in memory.

@@ -4,6 +4,7 @@
 
 #include <QFile>
 
+#include <algorithm>
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -40,43 +41,56 @@ PictureFile::PictureFile(int descriptor, const QString& path, qint64 maxBytes)
 
 PictureFile::~PictureFile() { ::close(m_descriptor); }
 
-std::optional<Failure> PictureFile::read(qint64 count, QByteArray& bytes)
+std::variant<qint64, Failure> PictureFile::readInto(char* destination, qint64 count)
 {
-    const qsizetype start = bytes.size();
-    bytes.resize(start + qsizetype(count));
-    qsizetype got = 0;
+    qint64 got = 0;
     while (got < count) {
-        const ssize_t n = ::read(m_descriptor, bytes.data() + start + got, size_t(count - got));
+        const ssize_t n = ::read(m_descriptor, destination + got, size_t(count - got));
         if (n == 0)
             break;
         if (n < 0) {
             if (errno == EINTR)
                 continue;
-            const int error = errno;
-            bytes.resize(start);
-            return DecodeFailure::cannotRead(m_path, error);
+            return DecodeFailure::cannotRead(m_path, errno);
         }
         got += n;
     }
-    bytes.resize(start + got);
     m_read += got;
     if (m_read > m_maxBytes)
         return DecodeFailure::fileTooLarge(m_path, m_read);
+    return got;
+}
+
+std::optional<Failure> PictureFile::read(qint64 count, QByteArray& bytes)
+{
+    const qsizetype start = bytes.size();
+    bytes.resize(start + qsizetype(count));
+    const auto got = readInto(bytes.data() + start, count);
+    if (const auto* failure = std::get_if<Failure>(&got)) {
+        bytes.resize(start);
+        return *failure;
+    }
+    bytes.resize(start + qsizetype(std::get<qint64>(got)));
     return std::nullopt;
 }
 
 std::optional<Failure> PictureFile::readToEnd(QByteArray& bytes)
 {
+    // What the file's size promises goes straight into place; then on in
+    // chunks to the real end.
     struct stat status { };
-    const qint64 expected = ::fstat(m_descriptor, &status) == 0 ? status.st_size : 0;
-    bytes.reserve(qsizetype(std::max(expected, m_read)) + 1);
-    for (;;) {
-        const qsizetype before = bytes.size();
-        // One byte past the limit is enough to know the file is too large.
-        const qint64 chunk = std::min<qint64>(1 << 20, m_maxBytes + 1 - m_read);
-        if (auto failure = read(std::max<qint64>(chunk, 1), bytes))
+    if (::fstat(m_descriptor, &status) == 0 && status.st_size > m_read) {
+        if (auto failure = read(status.st_size - m_read, bytes))
             return failure;
-        if (bytes.size() == before)
+    }
+    char chunk[1 << 16];
+    for (;;) {
+        // One byte past the limit is enough to know the file is too large.
+        const auto got = readInto(chunk, std::min<qint64>(sizeof chunk, m_maxBytes + 1 - m_read));
+        if (const auto* failure = std::get_if<Failure>(&got))
+            return *failure;
+        if (std::get<qint64>(got) == 0)
             return std::nullopt;
+        bytes.append(chunk, qsizetype(std::get<qint64>(got)));
     }
 }

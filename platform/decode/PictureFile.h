@@ -30,6 +30,8 @@ public:
 
 private:
     PictureFile(int descriptor, const QString& path, qint64 maxBytes);
+    // Reads up to `count` bytes into place: how many came, or the failure.
+    std::variant<qint64, Failure> readInto(char* destination, qint64 count);
 
     int m_descriptor;
     QString m_path;
