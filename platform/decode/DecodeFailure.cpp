@@ -68,6 +68,13 @@ Failure outOfMemory(const QString& path)
         "%1 cannot be opened: there is not enough memory", path);
 }
 
+Failure tooManyScans(const QString& path, int limit)
+{
+    return failure(FailureNumber::InvalidPicture,
+        "%1 tidak dapat dibuka: ia mempunyai lebih daripada %2 imbasan",
+        "%1 cannot be opened: it has more than %2 scans", path, QString::number(limit));
+}
+
 LocalText endsEarly()
 {
     return { QStringLiteral("fail berakhir sebelum gambar habis"),

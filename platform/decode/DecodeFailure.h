@@ -16,6 +16,7 @@ Failure notAPicture(const QString& path);
 Failure tooLarge(const QString& path, qint64 width, qint64 height);
 Failure damaged(const QString& path, const LocalText& why);
 Failure outOfMemory(const QString& path);
+Failure tooManyScans(const QString& path, int limit);
 
 // Why a header shows the data cannot be whole.
 LocalText endsEarly();

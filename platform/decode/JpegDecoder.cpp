@@ -133,12 +133,8 @@ void JpegDecoder::skipInFile(j_decompress_ptr info, long count)
 
 Failure JpegDecoder::failure() const
 {
-    if (m_error.tooManyScans) {
-        const QString scans = QString::number(m_scanLimit.maxScans);
-        return DecodeFailure::damaged(m_path,
-            { QStringLiteral("ia mempunyai lebih daripada %1 imbasan").arg(scans),
-                QStringLiteral("it has more than %1 scans").arg(scans) });
-    }
+    if (m_error.tooManyScans)
+        return DecodeFailure::tooManyScans(m_path, m_scanLimit.maxScans);
     switch (m_error.pub.msg_code) {
     case JERR_FILE_READ: // only our file source raises it
         return DecodeFailure::cannotRead(m_path, m_file.readError);

@@ -31,6 +31,7 @@ struct Refusal {
 const Refusal kTooLarge { "is too large to open: it declares ",
     "terlalu besar untuk dibuka: ia menyatakan " };
 const Refusal kDamaged { " is damaged: ", " rosak: " };
+const Refusal kCannotOpen { " cannot be opened: ", " tidak dapat dibuka: " };
 const Refusal kNotAPicture { " is not a picture Lumaro can read",
     " bukan gambar yang boleh dibaca oleh Lumaro" };
 
@@ -41,9 +42,9 @@ struct HostileFile {
     const char* detail; // in the English description, after the refusal
 };
 
-QByteArray noisyPicture()
+// Noise compresses badly, so cuts at 10 %, 50 % and 90 % land in the pixels.
+QImage noisyImage()
 {
-    // Noise compresses badly, so cuts at 10 %, 50 % and 90 % land in the pixels.
     QImage image(256, 192, QImage::Format_RGB32);
     quint32 state = 12345;
     for (int y = 0; y < image.height(); ++y)
@@ -51,17 +52,10 @@ QByteArray noisyPicture()
             state = state * 1103515245u + 12345u;
             image.setPixel(x, y, 0xFF000000u | (state >> 8));
         }
-    return QByteArray(reinterpret_cast<const char*>(image.constBits()), image.sizeInBytes());
+    return image;
 }
 
-QImage noisyImage()
-{
-    static const QByteArray bits = noisyPicture();
-    return QImage(reinterpret_cast<const uchar*>(bits.constData()), 256, 192, QImage::Format_RGB32)
-        .copy();
-}
-
-// A 256-colour version of the noise, for GIF.
+// The noise in 256 colours, for GIF.
 QImage noisyImage256()
 {
     QImage image = noisyImage();
@@ -164,6 +158,9 @@ const HostileFile kHostileFiles[] = {
         "the file ends before the picture does" },
     { "cut-90-freeimage.tif", [] { return truncated(encodeTiffWithFreeImage(noisyImage()), 90); },
         kDamaged, "the file ends before the picture does" },
+    // Valid, but each of its 127 scans would be a pass over the whole picture.
+    { "many-scans.jpg", [] { return encodeJpegWithManyScans(noisyImage()); }, kCannotOpen,
+        "it has more than 100 scans" },
     // Damaged inside, whole in length.
     { "marker-inside.jpg", jpegWithMarkerInsideData, kDamaged, "Corrupt JPEG data" },
     { "bad-lzw.tif", [] { return tiffWithSize(64, 48, 200, 5); }, kDamaged, "" },

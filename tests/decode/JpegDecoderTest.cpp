@@ -37,19 +37,20 @@ TEST(JpegDecoderTest, LibjpegsMemoryFenceRefusesAsTooLarge)
 
 TEST(JpegDecoderTest, StopsAfterTheScanLimit)
 {
-    const QByteArray jpeg = encodeJpeg(largePattern(), { .progressive = true }); // 10 scans
-    for (const int limit : { 3, 10 }) {
+    const QByteArray jpeg = encodeJpegWithManyScans(largePattern()); // 127 scans
+    for (const int limit : { 126, 127 }) {
         SCOPED_TRACE(limit);
         JpegDecoder decoder(jpeg, kPath);
         ASSERT_FALSE(decoder.readHeader());
         QImage picture;
         const auto failure = decoder.decode(1, qint64(1) << 30, limit, picture);
-        if (limit == 3) {
+        if (limit == 126) {
             ASSERT_TRUE(failure);
             EXPECT_EQ(failure->description.eng,
-                QStringLiteral("/pictures/p.jpg is damaged: it has more than 3 scans"));
+                QStringLiteral("/pictures/p.jpg cannot be opened: it has more than 126 scans"));
             EXPECT_EQ(failure->description.bm,
-                QStringLiteral("/pictures/p.jpg rosak: ia mempunyai lebih daripada 3 imbasan"));
+                QStringLiteral(
+                    "/pictures/p.jpg tidak dapat dibuka: ia mempunyai lebih daripada 126 imbasan"));
         } else {
             EXPECT_FALSE(failure) << failure->description.eng.toStdString();
             EXPECT_EQ(picture.size(), QSize(512, 384));

@@ -28,8 +28,11 @@ void rgbToInvertedCmyk(const unsigned char* rgb, unsigned char* cmyk)
 
 } // namespace
 
+namespace {
+
 QByteArray encodeJpegRows(int width, int height,
-    const std::function<void(int y, unsigned char* rgb)>& rowAt, const JpegOptions& options)
+    const std::function<void(int y, unsigned char* rgb)>& rowAt, const JpegOptions& options,
+    const std::vector<jpeg_scan_info>& scans)
 {
     jpeg_compress_struct info {};
     jpeg_error_mgr error {};
@@ -53,8 +56,12 @@ QByteArray encodeJpegRows(int width, int height,
     if (!options.subsampled || cmyk)
         for (int c = 0; c < info.num_components; ++c)
             info.comp_info[c].h_samp_factor = info.comp_info[c].v_samp_factor = 1;
-    if (options.progressive)
+    if (!scans.empty()) {
+        info.scan_info = scans.data();
+        info.num_scans = int(scans.size());
+    } else if (options.progressive) {
         jpeg_simple_progression(&info);
+    }
     info.arith_code = options.arithmetic;
     info.restart_interval = unsigned(options.restartInterval);
     jpeg_start_compress(&info, TRUE);
@@ -81,7 +88,8 @@ QByteArray encodeJpegRows(int width, int height,
     return bytes;
 }
 
-QByteArray encodeJpeg(const QImage& image, const JpegOptions& options)
+QByteArray encodeImage(
+    const QImage& image, const JpegOptions& options, const std::vector<jpeg_scan_info>& scans)
 {
     const QImage rgb = image.convertToFormat(QImage::Format_RGB888);
     return encodeJpegRows(
@@ -89,7 +97,29 @@ QByteArray encodeJpeg(const QImage& image, const JpegOptions& options)
         [&](int y, unsigned char* row) {
             std::copy(rgb.constScanLine(y), rgb.constScanLine(y) + rgb.width() * 3, row);
         },
-        options);
+        options, scans);
+}
+
+} // namespace
+
+QByteArray encodeJpegRows(int width, int height,
+    const std::function<void(int y, unsigned char* rgb)>& rowAt, const JpegOptions& options)
+{
+    return encodeJpegRows(width, height, rowAt, options, {});
+}
+
+QByteArray encodeJpeg(const QImage& image, const JpegOptions& options)
+{
+    return encodeImage(image, options, {});
+}
+
+QByteArray encodeJpegWithManyScans(const QImage& image)
+{
+    std::vector<jpeg_scan_info> scans { { 1, { 0 }, 0, 0, 0, 0 } };
+    for (int pass = 0; pass < 2; ++pass)
+        for (int k = 1; k < 64; ++k)
+            scans.push_back({ 1, { 0 }, k, k, pass, 1 - pass });
+    return encodeImage(image, { .colour = JpegColour::Grey }, scans);
 }
 
 QByteArray withJpegSize(QByteArray jpeg, int width, int height)
