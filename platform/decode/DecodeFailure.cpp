@@ -68,11 +68,20 @@ Failure outOfMemory(const QString& path)
         "%1 cannot be opened: there is not enough memory", path);
 }
 
+Failure cannotOpen(const QString& path, const LocalText& why)
+{
+    return Failure { FailureNumber::InvalidPicture,
+        { QStringLiteral("%1 tidak dapat dibuka: %2").arg(path, why.bm),
+            QStringLiteral("%1 cannot be opened: %2").arg(path, why.eng) },
+        QString() };
+}
+
 Failure tooManyScans(const QString& path, int limit)
 {
-    return failure(FailureNumber::InvalidPicture,
-        "%1 tidak dapat dibuka: ia mempunyai lebih daripada %2 imbasan",
-        "%1 cannot be opened: it has more than %2 scans", path, QString::number(limit));
+    const QString scans = QString::number(limit);
+    return cannotOpen(path,
+        { QStringLiteral("ia mempunyai lebih daripada %1 imbasan").arg(scans),
+            QStringLiteral("it has more than %1 scans").arg(scans) });
 }
 
 LocalText endsEarly()
@@ -89,6 +98,12 @@ LocalText badHeader()
 LocalText noPicture()
 {
     return { QStringLiteral("ia tidak mengandungi gambar"), QStringLiteral("it holds no picture") };
+}
+
+LocalText unsupportedKind()
+{
+    return { QStringLiteral("Lumaro tidak membaca gambar jenis ini"),
+        QStringLiteral("Lumaro does not read pictures of this kind") };
 }
 
 LocalText quoted(const QString& message) { return { message, message }; }

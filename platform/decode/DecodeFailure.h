@@ -16,12 +16,15 @@ Failure notAPicture(const QString& path);
 Failure tooLarge(const QString& path, qint64 width, qint64 height);
 Failure damaged(const QString& path, const LocalText& why);
 Failure outOfMemory(const QString& path);
+// A file that may well be whole but that Lumaro does not decode.
+Failure cannotOpen(const QString& path, const LocalText& why);
 Failure tooManyScans(const QString& path, int limit);
 
 // Why a header shows the data cannot be whole.
 LocalText endsEarly();
 LocalText badHeader();
 LocalText noPicture();
+LocalText unsupportedKind();
 // A library's message, the same in both languages.
 LocalText quoted(const QString& message);
 

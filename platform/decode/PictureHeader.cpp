@@ -10,6 +10,8 @@ std::optional<Failure> PictureHeader::refusal(
         return DecodeFailure::tooLarge(path, width, height);
     if (damage)
         return DecodeFailure::damaged(path, *damage);
+    if (unsupported)
+        return DecodeFailure::cannotOpen(path, *unsupported);
     if (!sizeKnown)
         return DecodeFailure::damaged(path, DecodeFailure::badHeader());
     return std::nullopt;

@@ -15,10 +15,12 @@ struct PictureHeader {
     qint64 decodeBytes = 0;
     // Set when the structure shows the data cannot be whole.
     std::optional<LocalText> damage;
+    // Set for a kind of picture Lumaro does not read.
+    std::optional<LocalText> unsupported;
 
     // Why the picture must not be decoded, if it must not: too large for the
     // budget (checked first, so a huge declared size is named as such), else
-    // damaged.
+    // damaged, else of a kind not read.
     std::optional<Failure> refusal(
         const QString& path, qint64 fileBytes, const DecodeBudget& budget) const;
 };

@@ -4,17 +4,31 @@
 #include "DecodeFailure.h"
 
 #include <algorithm>
-#include <optional>
+#include <map>
 
 namespace {
 
 enum Tag : quint16 {
     ImageWidth = 256,
     ImageLength = 257,
+    BitsPerSample = 258,
+    Photometric = 262,
     StripOffsets = 273,
+    SamplesPerPixel = 277,
     StripByteCounts = 279,
+    PlanarConfiguration = 284,
     TileOffsets = 324,
     TileByteCounts = 325,
+    SampleFormat = 339,
+};
+
+enum PhotometricKind {
+    WhiteIsZero = 0,
+    BlackIsZero = 1,
+    Rgb = 2,
+    Palette = 3,
+    Cmyk = 5,
+    YCbCr = 6
 };
 
 enum Type : quint16 { Short = 3, Long = 4 };
@@ -34,6 +48,7 @@ public:
     }
 
     quint16 tag() const { return m_tag; }
+    bool isNumber() const { return m_type == Short || m_type == Long; }
     qint64 count() const { return isNumber() ? m_count : 0; }
     bool valuesInFile() const { return m_bytes->has(m_valuesAt, m_count * typeSize()); }
     qint64 value(qint64 index) const
@@ -41,8 +56,18 @@ public:
         return m_type == Short ? read16(m_valuesAt + 2 * index) : read32(m_valuesAt + 4 * index);
     }
 
+    // Whether every value is `expected`.
+    bool allAre(qint64 expected) const
+    {
+        if (!valuesInFile())
+            return false;
+        for (qint64 i = 0; i < count(); ++i)
+            if (value(i) != expected)
+                return false;
+        return true;
+    }
+
 private:
-    bool isNumber() const { return m_type == Short || m_type == Long; }
     qint64 typeSize() const { return m_type == Short ? 2 : 4; }
     quint16 read16(qint64 at) const { return m_bigEndian ? m_bytes->be16(at) : m_bytes->le16(at); }
     quint32 read32(qint64 at) const { return m_bigEndian ? m_bytes->be32(at) : m_bytes->le32(at); }
@@ -68,6 +93,30 @@ bool blocksInFile(const ByteView& bytes, const Entry& offsets, const Entry& leng
     return true;
 }
 
+// The pixel layouts FreeImage's TIFF reader handles; on some others it
+// fails an assertion and aborts the whole program. Photos and scans need no
+// more.
+bool supportedLayout(qint64 photometric, qint64 samples, qint64 bits, qint64 planar)
+{
+    if (planar != 1 && samples != 1)
+        return false;
+    switch (photometric) {
+    case WhiteIsZero:
+    case BlackIsZero:
+        return samples == 1 && (bits == 1 || bits == 4 || bits == 8 || bits == 16);
+    case Palette:
+        return samples == 1 && (bits == 1 || bits == 4 || bits == 8);
+    case Rgb:
+        return (samples == 3 || samples == 4) && (bits == 8 || bits == 16);
+    case Cmyk:
+        return samples == 4 && bits == 8;
+    case YCbCr:
+        return samples == 3 && bits == 8;
+    default:
+        return false;
+    }
+}
+
 } // namespace
 
 PictureHeader probeTiff(const QByteArray& data)
@@ -81,34 +130,57 @@ PictureHeader probeTiff(const QByteArray& data)
         header.damage = DecodeFailure::endsEarly();
         return header;
     }
-    std::optional<Entry> offsets, lengths;
+    std::map<quint16, Entry> tags; // the ones read here
+    bool duplicated = false;
     for (qint64 i = 0; i < entries; ++i) {
         const Entry entry(bytes, bigEndian, directory + 2 + 12 * i);
-        if (entry.count() < 1)
-            continue;
         switch (entry.tag()) {
         case ImageWidth:
-            header.width = entry.value(0);
-            break;
         case ImageLength:
-            header.height = entry.value(0);
-            break;
+        case BitsPerSample:
+        case Photometric:
         case StripOffsets:
-        case TileOffsets:
-            offsets = entry;
-            break;
+        case SamplesPerPixel:
         case StripByteCounts:
+        case PlanarConfiguration:
+        case TileOffsets:
         case TileByteCounts:
-            lengths = entry;
+        case SampleFormat:
+            // libtiff might read a repeated tag, or an odd type, otherwise.
+            duplicated = duplicated || !entry.isNumber() || entry.count() < 1
+                || !tags.emplace(entry.tag(), entry).second;
             break;
         }
     }
+    if (duplicated) {
+        header.damage = DecodeFailure::badHeader();
+        return header;
+    }
+    // A missing tag has the value the TIFF rules give it.
+    const auto first = [&](quint16 tag, qint64 missing) {
+        const auto found = tags.find(tag);
+        return found == tags.end() ? missing : found->second.value(0);
+    };
+    header.width = first(ImageWidth, 0);
+    header.height = first(ImageLength, 0);
+    const auto offsets = tags.find(tags.count(StripOffsets) ? StripOffsets : TileOffsets);
+    const auto lengths = tags.find(tags.count(StripByteCounts) ? StripByteCounts : TileByteCounts);
+    const qint64 bits = first(BitsPerSample, 1);
+    const auto bitsEntry = tags.find(BitsPerSample);
+    const auto formatEntry = tags.find(SampleFormat);
+    const bool sameBits = bitsEntry == tags.end() || bitsEntry->second.allAre(bits);
+    const bool unsignedSamples = formatEntry == tags.end() || formatEntry->second.allAre(1);
+    if (!sameBits || !unsignedSamples
+        || !supportedLayout(
+            first(Photometric, -1), first(SamplesPerPixel, 1), bits, first(PlanarConfiguration, 1)))
+        header.unsupported = DecodeFailure::unsupportedKind();
+
     // The picture, its copy at 32 bits and FreeImage's own strip buffer are
     // counted once FreeImage has read the header; here the picture alone.
     header.decodeBytes = saturatingProduct(saturatingProduct(header.width, header.height), 4);
-    if (!offsets || !lengths)
+    if (offsets == tags.end() || lengths == tags.end())
         header.damage = DecodeFailure::badHeader();
-    else if (!blocksInFile(bytes, *offsets, *lengths))
+    else if (!blocksInFile(bytes, offsets->second, lengths->second))
         header.damage = DecodeFailure::endsEarly();
     return header;
 }

@@ -161,6 +161,9 @@ const HostileFile kHostileFiles[] = {
     // Valid, but each of its 127 scans would be a pass over the whole picture.
     { "many-scans.jpg", [] { return encodeJpegWithManyScans(noisyImage()); }, kCannotOpen,
         "it has more than 100 scans" },
+    // Whole, but a layout that made FreeImage abort the program.
+    { "eight-samples.tif", [] { return tiffWithLayout(8, 1); }, kCannotOpen,
+        "Lumaro does not read pictures of this kind" },
     // Damaged inside, whole in length.
     { "marker-inside.jpg", jpegWithMarkerInsideData, kDamaged, "Corrupt JPEG data" },
     { "bad-lzw.tif", [] { return tiffWithSize(64, 48, 200, 5); }, kDamaged, "" },

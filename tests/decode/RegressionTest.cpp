@@ -1,9 +1,10 @@
-// Inputs the fuzzers once crashed, hung or leaked on: each still decodes to
-// a picture or a failure, with a fit box and without.
-#include "DecodePicture.h"
+// Inputs the fuzzers once crashed, hung or leaked on, kept in regressions/
+// and named after what went wrong: each must now end in a picture or a
+// failure naming the file, fitted or not. Each runs in a child process, so
+// one that still crashes fails this test instead of ending the program.
+#include "ForkedDecode.h"
 
 #include <QDir>
-#include <QFile>
 
 #include <gtest/gtest.h>
 
@@ -13,19 +14,17 @@ TEST(RegressionTest, EveryFuzzFindingEndsCleanly)
 {
     const QDir folder(QStringLiteral(LUMARO_DECODE_REGRESSIONS));
     const QStringList names = folder.entryList(QDir::Files, QDir::Name);
-    if (names.isEmpty())
-        GTEST_SKIP() << "no regression files";
+    ASSERT_FALSE(names.isEmpty()) << folder.path().toStdString();
     for (const QString& name : names) {
-        SCOPED_TRACE(name.toStdString());
-        QFile file(folder.filePath(name));
-        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-        const QByteArray bytes = file.readAll();
         for (const QSize fitBox : { QSize(), QSize(16, 16) }) {
-            const DecodeResult result = DecodePictureBytes(bytes, name, fitBox);
-            if (const auto* failure = std::get_if<Failure>(&result))
-                EXPECT_TRUE(failure->description.eng.contains(name));
-            else
-                EXPECT_FALSE(std::get<DecodedPicture>(result).image.isNull());
+            SCOPED_TRACE(testing::Message()
+                << name.toStdString() << " in " << fitBox.width() << " x " << fitBox.height());
+            const QString path = folder.filePath(name);
+            const ForkedDecode outcome = ForkedDecode::run(path, fitBox);
+            EXPECT_TRUE(outcome.end == ForkedDecode::End::Decoded
+                || (outcome.end == ForkedDecode::End::Failed && outcome.english.contains(path)))
+                << "0 decoded, 1 failed, 2 crashed, 3 hung: " << int(outcome.end) << ' '
+                << outcome.english.toStdString();
         }
     }
 }

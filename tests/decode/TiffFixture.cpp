@@ -32,25 +32,28 @@ public:
     }
     // Header, one directory, then the strip tables and the pixels.
     QByteArray write(quint32 width, quint32 height, quint16 compression,
-        const std::vector<quint32>& stripLengths, const QByteArray& pixels, quint32 rowsPerStrip)
+        const std::vector<quint32>& stripLengths, const QByteArray& pixels, quint32 rowsPerStrip,
+        quint16 samples = 3, quint16 bits = 8)
     {
         const quint32 strips = quint32(stripLengths.size());
         const int entryCount = 11;
         const quint32 directoryEnd = 8 + 2 + 12 * entryCount + 4;
+        // Two bit counts fit in the directory; more go after it.
+        const bool bitsTable = samples > 2;
         const quint32 bitsAt = directoryEnd;
         // One strip's offset and length fit in the directory; more need tables.
         const bool tables = strips > 1;
-        const quint32 offsetsAt = bitsAt + 6;
+        const quint32 offsetsAt = bitsAt + (bitsTable ? 2 * samples : 0);
         const quint32 lengthsAt = offsetsAt + (tables ? 4 * strips : 0);
         const quint32 pixelsAt = lengthsAt + (tables ? 4 * strips : 0);
         const std::vector<Entry> entries = {
             { 256, 4, 1, width },
             { 257, 4, 1, height },
-            { 258, 3, 3, bitsAt },
+            { 258, 3, samples, bitsTable ? bitsAt : quint32(bits) | quint32(bits) << 16 },
             { 259, 3, 1, compression },
-            { 262, 3, 1, 2 }, // RGB
+            { 262, 3, 1, samples >= 3 ? 2u : 1u }, // RGB, or grey
             { 273, 4, strips, tables ? offsetsAt : pixelsAt },
-            { 277, 3, 1, 3 },
+            { 277, 3, 1, samples },
             { 278, 4, 1, rowsPerStrip },
             { 279, 4, strips, tables ? lengthsAt : stripLengths[0] },
             { 284, 3, 1, 1 }, // chunky
@@ -63,16 +66,17 @@ public:
             put16(e.tag);
             put16(e.type);
             put32(e.count);
-            if (e.type == 3 && e.count == 1) {
+            if (e.type == 3 && e.count <= 2) {
                 put16(quint16(e.value));
-                put16(0);
+                put16(quint16(e.value >> 16));
             } else {
                 put32(e.value);
             }
         }
         put32(0);
-        for (int i = 0; i < 3; ++i)
-            put16(8);
+        if (bitsTable)
+            for (int i = 0; i < samples; ++i)
+                put16(bits);
         if (tables) {
             quint32 at = pixelsAt;
             for (quint32 length : stripLengths) {
@@ -141,4 +145,12 @@ QByteArray encodeTiffWithFreeImage(const QImage& image)
     if (!saved)
         throw std::runtime_error("TIFF not written");
     return bytes;
+}
+
+QByteArray tiffWithLayout(quint16 samples, quint16 bits)
+{
+    const quint32 side = 16;
+    const quint32 length = (side * samples * bits + 7) / 8 * side;
+    return TiffWriter().write(
+        side, side, 1, { length }, QByteArray(length, '\x55'), side, samples, bits);
 }

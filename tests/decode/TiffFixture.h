@@ -12,5 +12,8 @@ QByteArray encodeTiff(const QImage& image, int rowsPerStrip = 4);
 // as it is (1: none, 5: LZW).
 QByteArray tiffWithSize(
     quint32 width, quint32 height, qsizetype pixelBytes, quint16 compression = 1);
+// A 16 x 16 uncompressed TIFF of `samples` samples of `bits` bits a pixel,
+// grey below three samples, RGB from three.
+QByteArray tiffWithLayout(quint16 samples, quint16 bits);
 // A TIFF written by FreeImage (directory at the end), LZW-compressed.
 QByteArray encodeTiffWithFreeImage(const QImage& image);
