@@ -1,5 +1,7 @@
 #pragma once
 
+#include "JpegReduction.h" // jpegReductionFor: the scale LoadPicture decodes JPEGs at
+
 #include <QImage>
 #include <QSize>
 #include <QString>
@@ -17,12 +19,10 @@ struct StdPicture {
     double heightTwips() const;
 };
 
-// Loads a picture file (JPEG, BMP, PNG, TIFF, ...). When fitBox (pixels) is
-// given and the picture will be reduced to fit it, large JPEGs are decoded at
-// the smallest DCT scale that still covers the fitted size. Throws
-// RuntimeError naming the file when it cannot be read or decoded.
+// Loads a picture file (JPEG, BMP, PNG, GIF, TIFF; told by content, not by
+// name). When fitBox (pixels) is given and the picture will be reduced to fit
+// it, large JPEGs are decoded at the smallest DCT scale that still covers the
+// fitted size. Throws RuntimeError naming the file when it is missing,
+// unreadable, not a picture, too large or damaged.
 StdPicture LoadPicture(const QString& path, QSize fitBox = QSize());
 
-// The power-of-two reduction (1, 2, 4 or 8) a JPEG of `natural` size can be
-// decoded at and still cover what it is fitted to inside `box`.
-int jpegReductionFor(QSize natural, QSize box);

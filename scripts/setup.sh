@@ -5,10 +5,9 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-# lomiri-wallpapers-16.04: camera photos; the rotation test turns one.
-packages=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-qpa-plugins libfreeimage-dev
+packages=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-qpa-plugins libfreeimage-dev libjpeg62-turbo-dev
           libgif-dev libimagequant-dev libgtest-dev fonts-liberation xvfb xauth xdotool x11-utils x11-apps
-          lomiri-wallpapers-16.04)
+          clang libclang-rt-14-dev lomiri-wallpapers-16.04)
 
 missing=()
 for p in "${packages[@]}"; do

@@ -55,6 +55,31 @@ TEST(StdPictureTest, FailuresNameTheFile)
     }
 }
 
+TEST(StdPictureTest, FailuresKeepTheDecodersNumberAndBothLanguages)
+{
+    QTemporaryDir dir;
+    const QString missing = dir.filePath(QStringLiteral("missing.jpg"));
+    const QString cut = dir.filePath(QStringLiteral("cut.jpg"));
+    writeImage(cut, solidImage(64, 64, Qt::red), "jpg");
+    writeText(cut, readBytes(cut).left(300));
+    struct Case {
+        QString path;
+        long number;
+        QString malay;
+    };
+    for (const Case& c : { Case { missing, 53, QStringLiteral("Fail tidak dijumpai: ") + missing },
+             Case { cut, 481, cut + QStringLiteral(" rosak: ") } }) {
+        try {
+            LoadPicture(c.path);
+            ADD_FAILURE() << "no failure for " << c.path.toStdString();
+        } catch (const RuntimeError& e) {
+            EXPECT_EQ(e.number(), c.number);
+            EXPECT_TRUE(e.description(QStringLiteral("bm")).startsWith(c.malay))
+                << e.description(QStringLiteral("bm")).toStdString();
+        }
+    }
+}
+
 TEST(StdPictureTest, SavePictureWritesA24BitBitmapWhateverTheName)
 {
     QTemporaryDir dir;
