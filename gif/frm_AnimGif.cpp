@@ -339,6 +339,15 @@ void frm_AnimGif::cmdCreate_Click()
     }
     Services::dialogs().plain(this, QStringLiteral("Lumaro"),
         pick("Fail GIF Animasi berjaya dibina!", "Animated GIF file created successfully!"));
+    // The writer leaves out a picture it cannot read and still makes the
+    // file: the user must not take it for the whole list.
+    if (!m_lastLibraryError.isEmpty())
+        Services::dialogs().notice(this, QStringLiteral("Lumaro"),
+            pick("Sebahagian gambar dalam senarai tidak dapat dibaca dan tidak dimasukkan ke "
+                 "dalam %1.\nRalat terakhir: %2",
+                "Some pictures of the list could not be read and were left out of %1.\nLast "
+                "error: %2")
+                .arg(target, m_lastLibraryError));
     hideFrames();
     txtDirectory->clear();
     txtdelay->setText(QString::fromLatin1(kDefaultDelay));

@@ -372,6 +372,48 @@ TEST_F(AnimGifTest, TwoFoldersMakeOneLoopingGifInTheFolderChosenLast)
     }
 }
 
+TEST_F(AnimGifTest, APictureUnreadableAtBuildTimeIsLeftOutAndSaidSo)
+{
+    const std::pair<const char*, const char*> languages[] = {
+        { "eng",
+            "Some pictures of the list could not be read and were left out of %1.\nLast error: " },
+        { "bm",
+            "Sebahagian gambar dalam senarai tidak dapat dibaca dan tidak dimasukkan ke dalam "
+            "%1.\nRalat terakhir: " },
+    };
+    for (const auto& [code, leftOut] : languages) {
+        SCOPED_TRACE(code);
+        main.language = QString::fromLatin1(code);
+        const QString dir = path(QString::fromLatin1(code));
+        writeImage(dir + "/a.jpg", solidImage(32, 24, Qt::red), "JPG");
+        writeImage(dir + "/b.jpg", solidImage(32, 24, Qt::green), "JPG");
+        writeImage(dir + "/c.jpg", solidImage(32, 24, Qt::blue), "JPG");
+        window.Command1_Click();
+        chooseFolder(dir, QStringLiteral("30"));
+        ASSERT_EQ(window.lstFiles->count(), 3);
+        writeText(dir + "/b.jpg", "changed since it was listed");
+
+        dialogs->ok().ok();
+        window.cmdCreate_Click();
+        const auto& calls = dialogs->calls();
+        ASSERT_GE(calls.size(), 2);
+        EXPECT_EQ(calls[calls.size() - 2].icon, MessageIcon::None); // the success message
+        const QString expected = QString::fromUtf8(leftOut).arg(dir + "/Lumaro-anim.gif");
+        EXPECT_EQ(dialogs->last().title, QStringLiteral("Lumaro"));
+        EXPECT_TRUE(dialogs->last().text.startsWith(expected))
+            << dialogs->last().text.toStdString();
+        EXPECT_GT(dialogs->last().text.size(), expected.size());
+        EXPECT_EQ(dialogs->last().icon, MessageIcon::Information);
+
+        const auto gif = readGifFile(dir + "/Lumaro-anim.gif");
+        ASSERT_TRUE(gif);
+        ASSERT_EQ(gif->frames.size(), 2u);
+        EXPECT_TRUE(near(centre(gif->frames[0].image), Qt::red));
+        EXPECT_TRUE(near(centre(gif->frames[1].image), Qt::blue));
+        EXPECT_TRUE(window.lstFiles->isHidden()); // a GIF was made
+    }
+}
+
 TEST_F(AnimGifTest, ABuildThatCannotBeWrittenSaysSoAndLeavesNoFile)
 {
     const std::pair<const char*, const char*> languages[] = {
