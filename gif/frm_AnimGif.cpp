@@ -401,7 +401,8 @@ void frm_AnimGif::Form_Unload()
 
 void frm_AnimGif::gdip_Error(int32_t, const QString& sErrorDesc, const QString&)
 {
-    // Nothing is shown here; a failed build names the latest one.
+    // Nothing is shown here; a build that fails or leaves pictures out names
+    // the latest one.
     m_lastLibraryError = sErrorDesc;
 }
 
