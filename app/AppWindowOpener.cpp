@@ -1,8 +1,8 @@
 #include "AppWindowOpener.h"
 
 #include "ChildWindow.h"
-#include "PlaceholderWindow.h"
 #include "frm_Addtext.h"
+#include "frm_AnimGif.h"
 #include "frm_Pusing.h"
 #include "frm_WaterLogo.h"
 #include "frm_Watertext.h"
@@ -32,8 +32,7 @@ ChildWindow* AppWindowOpener::create(WindowId id)
     case WindowId::Pusing:
         return new frm_Pusing(m_main);
     case WindowId::AnimGif:
-        return new PlaceholderWindow(m_main, QStringLiteral("frm_AnimGif"),
-                                     " Bina Fail GIF Animasi", " Create Animated GIF File");
+        return new frm_AnimGif(m_main);
     case WindowId::RenBulk:
         return new frm_RenBulk(m_main);
     case WindowId::About:

@@ -55,6 +55,7 @@ void ChildWindow::unload()
 void ChildWindow::closeEvent(QCloseEvent* event)
 {
     if (m_unloading) {
+        Form_Unload();
         event->accept();
         return;
     }

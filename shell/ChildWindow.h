@@ -36,6 +36,8 @@ protected:
     virtual void Form_Resize() {}
     // Close box. The default leaves the window, as Exit does.
     virtual void Form_QueryUnload() { leave(); }
+    // The window is unloaded (the program ends): let go of what it holds.
+    virtual void Form_Unload() {}
 
     void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;

@@ -8,6 +8,9 @@ export LUMARO_HOME="$(mktemp -d)"
 log="$(mktemp)"
 trap 'rm -rf "$LUMARO_HOME" "$log"' EXIT
 export LOG="$log"
+# xvfb-run -a picks a free display number, but two servers starting at the
+# same moment can pick the same one; the loser then fails to start. Try again.
+run_in_xvfb() {
 xvfb-run -a -s "-screen 0 1280x1024x24" bash -c '
   "$0" > "$LOG" 2>&1 & pid=$!
   trap "kill $pid 2>/dev/null || true" EXIT
@@ -33,3 +36,14 @@ xvfb-run -a -s "-screen 0 1280x1024x24" bash -c '
   xwd -root -silent > main-window.xwd || true
   echo "window title: [$title]"
 ' "$binary"
+}
+out="$(mktemp)"
+trap 'rm -rf "$LUMARO_HOME" "$log" "$out"' EXIT
+for attempt in 1 2 3; do
+  status=0
+  run_in_xvfb > "$out" 2>&1 || status=$?
+  grep -q "Xvfb failed to start" "$out" || break
+  sleep 1
+done
+cat "$out"
+exit $status
