@@ -82,21 +82,6 @@ qint64 addressSpaceInUse()
 
 } // namespace
 
-bool underAddressSanitizer()
-{
-#if defined(__SANITIZE_ADDRESS__)
-    return true;
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-    return true;
-#else
-    return false;
-#endif
-#else
-    return false;
-#endif
-}
-
 ForkedDecode ForkedDecode::run(const QString& path, QSize fitBox, qint64 addressSpaceMiB)
 {
     int pipeEnds[2];

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "TestSupport.h" // underAddressSanitizer
+
 #include <QImage>
 #include <QSize>
 #include <QString>
@@ -24,6 +26,3 @@ struct ForkedDecode {
     static ForkedDecode run(const QString& path, QSize fitBox, qint64 addressSpaceMiB = 4096);
 };
 
-// Whether the tests run under AddressSanitizer, whose shadow memory makes
-// address-space limits and peak figures meaningless.
-bool underAddressSanitizer();

@@ -47,6 +47,23 @@ private:
     QByteArray m_previous;
 };
 
+// Whether this build runs under AddressSanitizer, whose shadow memory and
+// quarantine make peak-memory figures meaningless.
+inline bool underAddressSanitizer()
+{
+#if defined(__SANITIZE_ADDRESS__)
+    return true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+    return true;
+#else
+    return false;
+#endif
+#else
+    return false;
+#endif
+}
+
 // Small fixture pictures made by the tests themselves.
 QImage solidImage(int width, int height, QColor color);
 void writeImage(const QString& path, const QImage& image, const char* format);

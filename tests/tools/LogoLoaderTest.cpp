@@ -270,7 +270,8 @@ TEST(LogoLoaderTest, HostileLogosAreRefusedWithoutDecodingThem)
         expectLoadError(loadLogo(path), path);
         const ChildLoad child = loadInChild(path);
         EXPECT_TRUE(child.raised999);
-        EXPECT_LT(child.grownMiB, 64.0);
+        if (!underAddressSanitizer())
+            EXPECT_LT(child.grownMiB, 64.0);
     }
 }
 
