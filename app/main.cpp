@@ -1,6 +1,7 @@
 #include "AppWindowOpener.h"
 #include "DesktopShell.h"
 #include "HostRegistry.h"
+#include "MemoryTuning.h"
 #include "QtDialogs.h"
 #include "Services.h"
 #include "frmUtama.h"
@@ -9,6 +10,7 @@
 
 int main(int argc, char* argv[])
 {
+    tuneMemoryForPictureJobs();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Lumaro"));
     QApplication::setApplicationVersion(QStringLiteral("1.1"));

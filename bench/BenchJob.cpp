@@ -1,5 +1,7 @@
 #include "BenchJob.h"
 
+#include "MemoryTuning.h"
+
 #include "ChildWindow.h"
 #include "FolderListing.h"
 #include "HostPath.h"
@@ -19,6 +21,7 @@ namespace BenchJob {
 
 void setUpHeadless(const QString& home)
 {
+    tuneMemoryForPictureJobs(); // as the program does
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     if (qEnvironmentVariableIsEmpty("LUMARO_HOME"))

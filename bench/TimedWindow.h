@@ -1,5 +1,6 @@
 #pragma once
 
+#include "StdPicture.h"
 #include "Stopwatch.h"
 
 #include <array>
@@ -19,10 +20,11 @@ public:
 
     using Window::Window;
 
-    const DeviceBitmap& composePicture(const QString& path, RunState& run) override
+    const DeviceBitmap& composePicture(const QString& path, const StdPicture& picture,
+                                       RunState& run) override
     {
         m_clock.restart();
-        const DeviceBitmap& composed = Window::composePicture(path, run);
+        const DeviceBitmap& composed = Window::composePicture(path, picture, run);
         lap(Compose);
         return composed;
     }

@@ -1,6 +1,7 @@
 #include "PictureJob.h"
 
 #include "BusyPointer.h"
+#include "DecodeAhead.h"
 #include "CommonDialog.h"
 #include "Dialogs.h"
 #include "DoEvents.h"
@@ -57,6 +58,8 @@ PictureJob::PictureJob(const ToolProfile& profile, PictureToolHost& host)
 {
 }
 
+PictureJob::~PictureJob() = default;
+
 void PictureJob::chooseSingleFile()
 {
     m_host.clearPreview();
@@ -112,13 +115,53 @@ bool PictureJob::askToContinue(const RuntimeError& failure)
             + pick(language, SharedTexts::continueQuestion));
 }
 
+namespace {
+// What the decodes running at once may hold (their buffers and pictures):
+// enough for two large baseline photos or a progressive one of about 30
+// megapixels side by side; a larger decode runs alone. Keeps a bulk run's
+// peak near 200 MiB.
+constexpr qint64 kDecodeMemoryBudget = qint64(96) << 20;
+// LUMARO_DECODE_WORKERS overrides the number for the whole program (0: no
+// decoding ahead), so a run with and without workers can be compared.
+int& workersSetting()
+{
+    static int workers = qEnvironmentVariableIsSet("LUMARO_DECODE_WORKERS")
+        ? std::max(0, qEnvironmentVariableIntValue("LUMARO_DECODE_WORKERS"))
+        : DecodeAhead::workersForThisMachine();
+    return workers;
+}
+} // namespace
+
+void PictureJob::setDecodeWorkers(int workers) { workersSetting() = std::max(0, workers); }
+int PictureJob::decodeWorkers() { return workersSetting(); }
+
+void PictureJob::decodeAhead()
+{
+    if (!m_ahead || settings.mode != JobMode::Bulk)
+        return;
+    const QSize box = m_host.decodeBox();
+    int asked = 0;
+    for (int ahead = 0; asked < kPicturesAhead; ++ahead) {
+        const auto entry = run.listing.peek(ahead);
+        if (!entry)
+            break;
+        if (entry->failure || !m_profile.accepts(RunState::extensionOf(entry->name)))
+            continue;
+        m_ahead->prefetch(run.currentFolder + entry->name, box);
+        ++asked;
+    }
+}
+
 void PictureJob::writeOutput(const QString& source)
 {
     const PictureFinished finished(m_host);
     const QString target = settings.targetFolder;
+    const QSize box = m_host.decodeBox();
+    const StdPicture picture = m_ahead ? m_ahead->take(source, box) : LoadPicture(source, box);
+    decodeAhead();
     TemporaryOutput temporary(OutputWriter::temporaryPath(m_profile, target, run.baseName));
     run.temporaryOutputPath = temporary.path();
-    temporary.write(m_host.composePicture(source, run));
+    temporary.write(m_host.composePicture(source, picture, run));
     m_host.postProcess(temporary);
     const QString finalPath = OutputWriter::finalPath(m_profile, target, run.baseName, run.extension);
     OutputWriter::ReencodeOutput(temporary, finalPath, run.extension);
@@ -185,6 +228,14 @@ void PictureJob::RunPictureJob()
     run.visited = 0;
     DoEvents();
     run.resetInvalid();
+    // Pictures decoded ahead live as long as the run; what was not taken is
+    // dropped on every way out.
+    struct Ahead {
+        std::unique_ptr<DecodeAhead>& ahead;
+        ~Ahead() { ahead.reset(); }
+    } aheadScope{m_ahead};
+    if (decodeWorkers() > 0)
+        m_ahead = std::make_unique<DecodeAhead>(decodeWorkers(), kDecodeMemoryBudget);
 
     while (!run.currentFileName.isEmpty()) {
         try {

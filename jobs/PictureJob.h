@@ -3,6 +3,9 @@
 #include "JobSettings.h"
 #include "RunState.h"
 
+#include <memory>
+
+class DecodeAhead;
 class PictureToolHost;
 class RuntimeError;
 struct ToolProfile;
@@ -13,6 +16,7 @@ struct ToolProfile;
 class PictureJob {
 public:
     PictureJob(const ToolProfile& profile, PictureToolHost& host);
+    ~PictureJob();
 
     // Menu commands.
     void chooseSingleFile();
@@ -25,6 +29,14 @@ public:
     RunState run;
     const ToolProfile& profile() const { return m_profile; }
 
+    // Worker threads that decode the next pictures of a run ahead of it
+    // (0: every picture is decoded when its turn comes). Set for the whole
+    // program; by default as many as the machine has cores for, at most two.
+    static void setDecodeWorkers(int workers);
+    static int decodeWorkers();
+    // The most pictures decoded ahead of the current one.
+    static constexpr int kPicturesAhead = 2;
+
 private:
     bool passesChecks(JobStep step);
     void failOutsideLoop(const RuntimeError& failure);
@@ -32,7 +44,11 @@ private:
     // The one write sequence of every picture tool: compose, temporary
     // bitmap, the tool's post-processing, re-encode, final file.
     void writeOutput(const QString& source);
+    // Asks the workers for the next accepted pictures of the listing.
+    void decodeAhead();
 
     const ToolProfile& m_profile;
     PictureToolHost& m_host;
+    std::unique_ptr<DecodeAhead> m_ahead; // during a run
+
 };

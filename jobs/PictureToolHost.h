@@ -2,7 +2,10 @@
 
 #include <QString>
 
+#include <QSize>
+
 class CommonDialog;
+struct StdPicture;
 class DeviceBitmap;
 class QWidget;
 class TemporaryOutput;
@@ -35,9 +38,14 @@ public:
     virtual void prepareLoadStep() = 0;
     // Load Picture: show the first accepted picture fitted in the preview.
     virtual void showFirstPicture(const QString& path) = 0;
-    // The run: load, fit and compose one accepted picture; the bitmap to
-    // write. Throws RuntimeError on failure.
-    virtual const DeviceBitmap& composePicture(const QString& path, RunState& run) = 0;
+    // The run: fit and compose one accepted picture, decoded for
+    // decodeBox(); the bitmap to write. Throws RuntimeError on failure.
+    virtual const DeviceBitmap& composePicture(const QString& path, const StdPicture& picture,
+                                               RunState& run)
+        = 0;
+    // The box (pixels) pictures of a run are fitted into: the engine decodes
+    // each picture for it, ahead of its turn when it can.
+    virtual QSize decodeBox() = 0;
     // The run: the tool's own step on the temporary file once it is written
     // (it may write it again). Throws RuntimeError on failure.
     virtual void postProcess(TemporaryOutput& /*temporary*/) {}

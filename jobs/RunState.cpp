@@ -10,6 +10,12 @@ void RunState::advance()
     }
 }
 
+QString RunState::extensionOf(const QString& name)
+{
+    const int dot = name.lastIndexOf(QLatin1Char('.'));
+    return dot < 0 ? QString() : name.mid(dot).toLower();
+}
+
 void RunState::splitName()
 {
     const int dot = currentFileName.lastIndexOf(QLatin1Char('.'));

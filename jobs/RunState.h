@@ -23,6 +23,8 @@ struct RunState {
     void advance();
     // Extension and base name of the current file name.
     void splitName();
+    // A name's extension: from its last ".", lower case; empty without a dot.
+    static QString extensionOf(const QString& name);
     // A refused name: newest first, each followed by " ; ".
     void refuse();
     void resetInvalid();

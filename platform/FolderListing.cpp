@@ -76,6 +76,14 @@ FolderListing FolderListing::ofEntries(QList<Entry> entries)
     return listing;
 }
 
+std::optional<FolderListing::Entry> FolderListing::peek(int ahead) const
+{
+    const qsizetype at = m_position + ahead;
+    if (ahead < 0 || at >= m_entries.size())
+        return std::nullopt;
+    return m_entries[at];
+}
+
 std::optional<FolderListing::Entry> FolderListing::next()
 {
     if (atEnd())

@@ -30,6 +30,8 @@ public:
 
     // The next entry, or nothing once the listing is exhausted.
     std::optional<Entry> next();
+    // The entry next() gives after `ahead` more calls, without taking it.
+    std::optional<Entry> peek(int ahead = 0) const;
     bool atEnd() const { return m_position >= m_entries.size(); }
     int size() const { return int(m_entries.size()); }
     const MaybeFailure& failure() const { return m_failure; }

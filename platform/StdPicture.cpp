@@ -16,7 +16,12 @@ double StdPicture::heightTwips() const { return Screen::pixelsToTwips(natural.he
 
 StdPicture LoadPicture(const QString& path, QSize fitBox)
 {
-    DecodeResult result = DecodePicture(path, fitBox);
+    return LoadPicture(path, fitBox, DecodeMemoryHook());
+}
+
+StdPicture LoadPicture(const QString& path, QSize fitBox, const DecodeMemoryHook& beforeDecode)
+{
+    DecodeResult result = DecodePicture(path, fitBox, beforeDecode);
     if (auto* failure = std::get_if<Failure>(&result))
         throw RuntimeError(std::move(*failure));
     auto& decoded = std::get<DecodedPicture>(result);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "DecodePicture.h" // DecodeMemoryHook
 #include "JpegReduction.h" // jpegReductionFor: the scale LoadPicture decodes JPEGs at
 
 #include <QImage>
@@ -25,4 +26,7 @@ struct StdPicture {
 // fitted size. Throws RuntimeError naming the file when it is missing,
 // unreadable, not a picture, too large or damaged.
 StdPicture LoadPicture(const QString& path, QSize fitBox = QSize());
+// The same, told the bytes a JPEG's decode will hold before it holds them
+// (see DecodeMemoryHook): decodes on several threads keep to a budget.
+StdPicture LoadPicture(const QString& path, QSize fitBox, const DecodeMemoryHook& beforeDecode);
 

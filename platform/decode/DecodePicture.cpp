@@ -15,7 +15,7 @@ constexpr qint64 kHeadBytes = 64 * 1024;
 
 // `held`: the bytes of the file already in memory.
 DecodeResult decodeJpeg(JpegDecoder& decoder, qint64 held, const QString& path, QSize fitBox,
-    const DecodeBudget& budget)
+    const DecodeBudget& budget, const DecodeMemoryHook& beforeDecode = {})
 {
     if (auto failure = decoder.readHeader())
         return *failure;
@@ -24,6 +24,8 @@ DecodeResult decodeJpeg(JpegDecoder& decoder, qint64 held, const QString& path, 
     const qint64 needed = saturatingSum(decoder.memoryNeeded(reduction), held);
     if (!budget.allows(natural.width(), natural.height(), needed))
         return DecodeFailure::tooLarge(path, natural.width(), natural.height());
+    if (beforeDecode)
+        beforeDecode(needed);
     QImage image;
     // A second fence inside libjpeg, should the estimate above fall short.
     if (auto failure
@@ -34,7 +36,7 @@ DecodeResult decodeJpeg(JpegDecoder& decoder, qint64 held, const QString& path, 
 
 } // namespace
 
-DecodeResult DecodePicture(const QString& path, QSize fitBox)
+DecodeResult DecodePicture(const QString& path, QSize fitBox, const DecodeMemoryHook& beforeDecode)
 {
     const DecodeBudget budget;
     auto opened = PictureFile::open(path, budget.maxBytes);
@@ -48,7 +50,7 @@ DecodeResult DecodePicture(const QString& path, QSize fitBox)
     // is read whole first.
     if (sniffPictureFormat(bytes) == PictureFormat::Jpeg) {
         JpegDecoder decoder(file.descriptor(), bytes, path);
-        return decodeJpeg(decoder, bytes.size(), path, fitBox, budget);
+        return decodeJpeg(decoder, bytes.size(), path, fitBox, budget, beforeDecode);
     }
     if (auto failure = file.readToEnd(bytes))
         return *failure;

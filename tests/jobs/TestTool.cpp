@@ -35,13 +35,14 @@ void TestTool::showFirstPicture(const QString& path)
     FitPictureToPreview(*Picture1, LoadPicture(path, Picture1->size()));
 }
 
-const DeviceBitmap& TestTool::composePicture(const QString& path, RunState&)
+const DeviceBitmap& TestTool::composePicture(const QString& path, const StdPicture& picture,
+                                             RunState&)
 {
     EXPECT_FALSE(commandsOn) << "job commands must be off during the run";
     EXPECT_TRUE(BusyPointer::isBusy());
     m_current = path;
     prepareLoadStep();
-    FitPictureToPreview(*Picture1, LoadPicture(path, Picture1->size()));
+    FitPictureToPreview(*Picture1, picture);
     if (beforeWrite)
         beforeWrite(path);
     return Picture1->image();

@@ -27,10 +27,12 @@ public:
     void hidePreview() override { Picture1->hide(); }
     void prepareLoadStep() override;
     void showFirstPicture(const QString& path) override;
-    const DeviceBitmap& composePicture(const QString& path, RunState& run) override;
+    const DeviceBitmap& composePicture(const QString& path, const StdPicture& picture,
+                                       RunState& run) override;
+    QSize decodeBox() override { return size(); }
     void postProcess(TemporaryOutput& temporary) override;
     void outputWritten(const QString& finalPath) override;
-    void pictureFinished() override { finished << m_current; }
+    void pictureFinished() override { finished << job.run.currentFolder + job.run.currentFileName; }
     void clearAfterRun() override { ++clearedAfterRun; }
     void setJobCommandsEnabled(bool enabled, bool running) override;
 

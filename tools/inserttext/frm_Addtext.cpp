@@ -212,11 +212,13 @@ void frm_Addtext::showTargetText(const QString& text) { lbltarget->setText(text)
 void frm_Addtext::clearPreview() { Picture1->clearPicture(); }
 void frm_Addtext::hidePreview() { Picture1->hide(); }
 
-const DeviceBitmap& frm_Addtext::composePicture(const QString& path, RunState&)
+QSize frm_Addtext::decodeBox() { return client().size(); }
+
+const DeviceBitmap& frm_Addtext::composePicture(const QString&, const StdPicture& picture, RunState&)
 {
     Picture1->setAutoRedraw(true);
     fillPreviewToClientArea();
-    FitPictureToPreview(*Picture1, LoadPicture(path, Picture1->size()));
+    FitPictureToPreview(*Picture1, picture);
     Picture1->currentX = clickX;
     Picture1->currentY = clickY;
     Picture1->print(text);

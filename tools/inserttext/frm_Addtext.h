@@ -40,7 +40,9 @@ public:
     void hidePreview() override;
     void prepareLoadStep() override;
     void showFirstPicture(const QString& path) override;
-    const DeviceBitmap& composePicture(const QString& path, RunState& run) override;
+    const DeviceBitmap& composePicture(const QString& path, const StdPicture& picture,
+                                       RunState& run) override;
+    QSize decodeBox() override;
     void outputWritten(const QString& finalPath) override;
     void clearAfterRun() override { text.clear(); }
 

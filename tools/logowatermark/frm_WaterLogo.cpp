@@ -105,12 +105,13 @@ void frm_WaterLogo::blendClickedMark()
     }
 }
 
-const DeviceBitmap& frm_WaterLogo::composePicture(const QString& path, RunState& run)
+const DeviceBitmap& frm_WaterLogo::composePicture(const QString& path, const StdPicture& picture,
+                                                  RunState& run)
 {
     // Given back in pictureFinished(), after the final file is written or
     // the picture failed.
     graphicsToken = StartGraphicsLibrary();
-    return WatermarkWindow::composePicture(path, run);
+    return WatermarkWindow::composePicture(path, picture, run);
 }
 
 void frm_WaterLogo::pictureFinished() { stopGraphicsLibrary(); }

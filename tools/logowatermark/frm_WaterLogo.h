@@ -27,7 +27,8 @@ public:
 
     // PictureToolHost
     QString logoPath() const override { return logoFile; }
-    const DeviceBitmap& composePicture(const QString& path, RunState& run) override;
+    const DeviceBitmap& composePicture(const QString& path, const StdPicture& picture,
+                                       RunState& run) override;
     void pictureFinished() override;
 
     // Controls.

@@ -5,6 +5,7 @@
 #include "FitPictureToPreview.h"
 #include "PictureSurface.h"
 #include "RotatePicture.h"
+#include "Screen.h"
 #include "StdPicture.h"
 #include "TemporaryOutput.h"
 #include "ToolProfiles.h"
@@ -173,22 +174,26 @@ void frm_Pusing::prepareLoadStep()
 
 void frm_Pusing::showFirstPicture(const QString& path)
 {
-    // One decode serves both boxes: it covers the larger one.
-    const StdPicture picture = LoadPicture(path, Picture3->innerSize());
+    const StdPicture picture = LoadPicture(path, decodeBox());
     FitPictureToPreview(*Picture3, picture);
     FitPictureToPreview(*Picture1, picture);
     centre(*Picture1);
     Picture1->show();
 }
 
-const DeviceBitmap& frm_Pusing::composePicture(const QString& path, RunState&)
+// One decode serves both boxes: it covers the larger one, the work box.
+QSize frm_Pusing::decodeBox()
+{
+    return QSize(Screen::twipsToPixels(kWorkBox, 0), Screen::twipsToPixels(kWorkBox, 1));
+}
+
+const DeviceBitmap& frm_Pusing::composePicture(const QString&, const StdPicture& picture, RunState&)
 {
     setUnitsAndBoxes();
     Picture1->show();
     Picture2->hide();
     Picture2->resizeTwips(kPreviewBox, kPreviewBox);
 
-    const StdPicture picture = LoadPicture(path, Picture3->innerSize());
     // Work pass.
     FitPictureToPreview(*Picture3, picture);
     RotatePicture(*Picture3, *Picture4, angle());

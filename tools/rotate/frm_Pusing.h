@@ -43,7 +43,9 @@ public:
     void hidePreview() override;
     void prepareLoadStep() override;
     void showFirstPicture(const QString& path) override;
-    const DeviceBitmap& composePicture(const QString& path, RunState& run) override;
+    const DeviceBitmap& composePicture(const QString& path, const StdPicture& picture,
+                                       RunState& run) override;
+    QSize decodeBox() override;
     void postProcess(TemporaryOutput& temporary) override;
     void outputWritten(const QString& finalPath) override;
     void afterSourceChoice(bool single) override;

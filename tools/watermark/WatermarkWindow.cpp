@@ -192,7 +192,11 @@ void WatermarkWindow::showFirstPicture(const QString& path)
     // Decoded first, so a picture that cannot be read leaves the preview as
     // it was. The fitted picture becomes the preview's own; marks are drawn
     // over it afterwards without changing it.
-    const StdPicture picture = LoadPicture(path, Picture1->size());
+    showPicture(LoadPicture(path, Picture1->size()));
+}
+
+void WatermarkWindow::showPicture(const StdPicture& picture)
+{
     Picture1->setAutoRedraw(true);
     Picture1->setBorderStyle(0);
     FitPictureToPreview(picture);
@@ -211,10 +215,13 @@ void WatermarkWindow::FitPictureToPreview(const StdPicture& picture)
     setUnits(Mode::Pixels);
 }
 
-const DeviceBitmap& WatermarkWindow::composePicture(const QString& path, RunState&)
+QSize WatermarkWindow::decodeBox() { return client().size(); }
+
+const DeviceBitmap& WatermarkWindow::composePicture(const QString&, const StdPicture& picture,
+                                                    RunState&)
 {
     prepareLoadStep();
-    showFirstPicture(path);
+    showPicture(picture);
     blendMark();
     DoEvents();
     return Picture3->image();

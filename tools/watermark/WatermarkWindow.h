@@ -49,7 +49,9 @@ public:
     void hidePreview() override;
     void prepareLoadStep() override;
     void showFirstPicture(const QString& path) override;
-    const DeviceBitmap& composePicture(const QString& path, RunState& run) override;
+    const DeviceBitmap& composePicture(const QString& path, const StdPicture& picture,
+                                       RunState& run) override;
+    QSize decodeBox() override;
     void postProcess(TemporaryOutput& temporary) override;
     void outputWritten(const QString& finalPath) override;
 
@@ -102,6 +104,8 @@ protected:
 
 private:
     void FitPictureToPreview(const StdPicture& picture);
+    // The fitted picture becomes the preview's own.
+    void showPicture(const StdPicture& picture);
     void setUnits(PictureSurface::ScaleMode mode);
     void fillPreviewToClientArea();
     void showLevelLabel();

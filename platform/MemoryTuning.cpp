@@ -1,0 +1,5 @@
+#include "MemoryTuning.h"
+
+#include <malloc.h>
+
+void tuneMemoryForPictureJobs() { mallopt(M_ARENA_MAX, 1); }
