@@ -32,6 +32,8 @@ public:
     std::optional<Entry> next();
     bool atEnd() const { return m_position >= m_entries.size(); }
     int size() const { return int(m_entries.size()); }
+    // How many entries next() has handed out so far.
+    int taken() const { return int(m_position); }
     const MaybeFailure& failure() const { return m_failure; }
 
     static bool lessThan(const QString& a, const QString& b);
