@@ -23,10 +23,10 @@
 
 namespace {
 
-const OptionSpec kDelay { "--delay", "N",
+const OptionSpec kDelay { "--delay", { "N", "N" },
     { "tempoh setiap gambar, dalam perseratus saat (lalai 100)",
         "how long each picture shows, in hundredths of a second\n(default 100)" } };
-const OptionSpec kOut { "--out", "FILE",
+const OptionSpec kOut { "--out", { "FAIL", "FILE" },
     { "fail GIF yang ditulis (lalai: Lumaro-anim.gif dalam direktori\nterakhir)",
         "the GIF file to write (default: Lumaro-anim.gif in the last\nfolder)" } };
 

@@ -13,16 +13,16 @@
 
 namespace {
 
-const OptionSpec kText { "--text", "TEXT",
+const OptionSpec kText { "--text", { "TEKS", "TEXT" },
     { "teks yang dicetak (diperlukan; \"\" tidak mencetak apa-apa)",
         "the text to print (required; \"\" prints nothing)" } };
-const OptionSpec kFont { "--font", "NAME",
+const OptionSpec kFont { "--font", { "NAMA", "NAME" },
     { "fon (lalai Times New Roman)", "font (default Times New Roman)" } };
-const OptionSpec kSize { "--size", "PT",
+const OptionSpec kSize { "--size", { "PT", "PT" },
     { "saiz dalam poin (lalai 12)", "size in points (default 12)" } };
-const OptionSpec kBold { "--bold", nullptr, { "huruf tebal", "bold" } };
-const OptionSpec kItalic { "--italic", nullptr, { "huruf condong", "italic" } };
-const OptionSpec kColour { "--color", "NAME",
+const OptionSpec kBold { "--bold", {}, { "huruf tebal", "bold" } };
+const OptionSpec kItalic { "--italic", {}, { "huruf condong", "italic" } };
+const OptionSpec kColour { "--color", { "NAMA", "NAME" },
     { "black, blue, red, yellow, green, magenta, cyan atau white\n"
       "(atau nama Melayunya; lalai black)",
         "black, blue, red, yellow, green, magenta, cyan or white\n(default black)" } };

@@ -8,12 +8,12 @@
 
 namespace {
 
-const OptionSpec kLogo { "--logo", "FILE",
+const OptionSpec kLogo { "--logo", { "FAIL", "FILE" },
     { "fail logo: JPEG, BMP atau PNG (bahagian lut sinar tidak\n"
       "mengubah gambar)",
         "the logo file: JPEG, BMP or PNG (its transparent parts leave\n"
         "the picture as it is)" } };
-const OptionSpec kLevel { "--level", "PERCENT",
+const OptionSpec kLevel { "--level", { "PERATUS", "PERCENT" },
     { "tahap ketelusan: 0, 10 ... 90 (lalai 0)", "transparency level: 0, 10 ... 90 (default 0)" } };
 
 } // namespace

@@ -38,7 +38,7 @@ ParsedArguments::ParsedArguments(const QStringList& arguments, const QList<Optio
         if (m_values.contains(name))
             throw UsageError::of(CliTexts::repeatedOption, { name });
         QString value;
-        if (!option->valueName) {
+        if (!option->takesValue()) {
             if (equals >= 0)
                 throw UsageError::of(CliTexts::flagWithValue, { name });
         } else if (equals >= 0) {

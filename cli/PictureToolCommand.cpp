@@ -24,18 +24,18 @@ namespace {
 // The Insert Text window's client area on a 1280 x 1024 screen.
 const QSize kDefaultArea(1280, 900);
 
-const OptionSpec kSingle { "--single", "FILE", { "satu gambar", "one picture" } };
-const OptionSpec kBulk { "--bulk", "FOLDER",
+const OptionSpec kSingle { "--single", { "FAIL", "FILE" }, { "satu gambar", "one picture" } };
+const OptionSpec kBulk { "--bulk", { "DIREKTORI", "FOLDER" },
     { "setiap gambar dalam direktori", "every picture of the folder" } };
-const OptionSpec kTarget { "--target", "FOLDER",
+const OptionSpec kTarget { "--target", { "DIREKTORI", "FOLDER" },
     { "direktori sedia ada tempat hasil ditulis",
         "the existing folder the results are written into" } };
-const OptionSpec kAt { "--at", "X,Y",
+const OptionSpec kAt { "--at", { "X,Y", "X,Y" },
     { "tempat penjuru kiri atas teks atau tanda, dalam piksel dari\n"
       "penjuru kiri atas gambar yang telah dimuatkan (lalai 0,0)",
         "where the top-left corner of the text or mark goes, in pixels\n"
         "from the top-left corner of the fitted picture (default 0,0)" } };
-const OptionSpec kArea { "--area", "WxH",
+const OptionSpec kArea { "--area", { "LxT", "WxH" },
     { "kawasan pratonton tempat gambar dimuatkan, dalam piksel\n"
       "(lalai 1280x900); gambar yang lebih besar dikecilkan",
         "the preview area pictures are fitted into, in pixels\n"

@@ -19,10 +19,10 @@
 
 namespace {
 
-const OptionSpec kPrefix { "--prefix", "P",
+const OptionSpec kPrefix { "--prefix", { "P", "P" },
     { "awalan nama baru (diperlukan; \"\" memberi -0000.jpg ...)",
         "the new names' prefix (required; \"\" gives -0000.jpg ...)" } };
-const OptionSpec kDryRun { "--dry-run", nullptr,
+const OptionSpec kDryRun { "--dry-run", {},
     { "hanya cetak pasangan Sebelum → Selepas; tiada fail diubah",
         "only print the Before → After pairs; no file is touched" } };
 

@@ -8,9 +8,9 @@
 
 namespace {
 
-const OptionSpec kClockwise { "--cw", nullptr,
+const OptionSpec kClockwise { "--cw", {},
     { "+90 darjah, ikut arah jam", "+90 degrees, clockwise" } };
-const OptionSpec kCounterClockwise { "--ccw", nullptr,
+const OptionSpec kCounterClockwise { "--ccw", {},
     { "-90 darjah, lawan arah jam", "-90 degrees, counter-clockwise" } };
 
 } // namespace

@@ -10,16 +10,16 @@
 
 namespace {
 
-const OptionSpec kText { "--text", "TEXT",
+const OptionSpec kText { "--text", { "TEKS", "TEXT" },
     { "teks tanda air (diperlukan; \"\" tidak menanda apa-apa)",
         "the watermark text (required; \"\" marks nothing)" } };
-const OptionSpec kFont { "--font", "NAME",
+const OptionSpec kFont { "--font", { "NAMA", "NAME" },
     { "fon (lalai Times New Roman)", "font (default Times New Roman)" } };
-const OptionSpec kSize { "--size", "PT",
+const OptionSpec kSize { "--size", { "PT", "PT" },
     { "saiz dalam poin (lalai 14)", "size in points (default 14)" } };
-const OptionSpec kBold { "--bold", nullptr, { "huruf tebal", "bold" } };
-const OptionSpec kItalic { "--italic", nullptr, { "huruf condong", "italic" } };
-const OptionSpec kLevel { "--level", "PERCENT",
+const OptionSpec kBold { "--bold", {}, { "huruf tebal", "bold" } };
+const OptionSpec kItalic { "--italic", {}, { "huruf condong", "italic" } };
+const OptionSpec kLevel { "--level", { "PERATUS", "PERCENT" },
     { "tahap ketelusan: 10, 20 ... 90 (lalai 70)",
         "transparency level: 10, 20 ... 90 (default 70)" } };
 

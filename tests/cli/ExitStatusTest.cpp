@@ -235,7 +235,7 @@ TEST_F(CliTest, HelpInBothLanguagesAndTheVersion)
 
     const LumaroResult rotate = runLumaro({ "rotate", "--help" }, folders.home());
     EXPECT_FALSE(rotate.out.contains(QStringLiteral("--area WxH")));
-    EXPECT_TRUE(rotate.out.contains(QStringLiteral("no\n--area and no --at")));
+    EXPECT_TRUE(rotate.out.simplified().contains(QStringLiteral("there is no --area and no --at")));
 
     const LumaroResult program = runLumaro({ "--help" }, folders.home());
     EXPECT_EQ(program.status, 0);
