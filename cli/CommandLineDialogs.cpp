@@ -71,9 +71,11 @@ int CommandLineDialogs::finish(bool printReport)
     if (m_report && printReport)
         m_console.out(*m_report);
     m_report.reset();
-    if (m_refused)
-        return 2;
-    return m_failures > 0 || m_incomplete ? 1 : 0;
+    // Work that was tried and failed says more than a notice after it
+    // (every picture of the GIF unreadable: "No files selected.").
+    if (m_failures > 0 || m_incomplete)
+        return 1;
+    return m_refused ? 2 : 0;
 }
 
 MessageAnswer CommandLineDialogs::message(

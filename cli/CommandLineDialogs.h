@@ -43,9 +43,9 @@ public:
     bool failOnFile(const QString& title, const QString& file, const QString& description);
     void report(const QString& text);
 
-    // Writes the report held back (unless told not to) and the status: 2
-    // when a notice refused the job, 1 when a file failed or the job did not
-    // get through, else 0.
+    // Writes the report held back (unless told not to) and the status: 1
+    // when a file failed or the job did not get through, else 2 when a
+    // notice refused the job, else 0.
     int finish(bool printReport = true);
 
     bool refused() const { return m_refused; }

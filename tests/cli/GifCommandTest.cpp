@@ -80,6 +80,16 @@ TEST_F(GifCommandTest, APictureThatCannotBeReadIsNamedAndLeftOut)
     EXPECT_EQ(stopped.out, QString());
     EXPECT_EQ(filesIn(folder), (QStringList { "a.jpg", "b.jpg", "c.jpg" }));
     EXPECT_FALSE(QFile::exists(out));
+
+    // Nothing left to join: the failure counts, not only the notice after it.
+    const QString bad = folders.folder(QStringLiteral("bad"));
+    writeText(bad + QStringLiteral("/x.jpg"), "corrupt");
+    const LumaroResult nothing = runLumaro({ "gif", bad }, folders.home());
+    EXPECT_EQ(nothing.status, 1);
+    ASSERT_EQ(nothing.errLines().size(), 2) << nothing.err.toStdString();
+    EXPECT_TRUE(nothing.errLines()[0].contains(bad + QStringLiteral("/x.jpg")));
+    EXPECT_EQ(nothing.errLines()[1], QStringLiteral("Lumaro: No files selected."));
+    EXPECT_EQ(filesIn(bad), QStringList { QStringLiteral("x.jpg") });
 }
 
 TEST_F(GifCommandTest, TheWindowsNoticesEndWithStatusTwo)

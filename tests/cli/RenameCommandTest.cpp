@@ -6,8 +6,12 @@
 #include "StubMainWindow.h"
 #include "frm_RenBulk.h"
 
+#include <QFile>
 #include <QLineEdit>
 #include <QListWidget>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <gtest/gtest.h>
 
@@ -95,6 +99,29 @@ TEST_F(RenameCommandTest, ATakenNameIsReportedAndNothingIsReplaced)
         filesIn(folders.src), (QStringList { "b.jpg", "x-0000.png", "x-0002.c", "x-0003.jpg" }));
     EXPECT_EQ(readBytes(in(QStringLiteral("b.jpg"))), "B");
     EXPECT_EQ(readBytes(in(QStringLiteral("x-0003.jpg"))), "earlier");
+}
+
+// More files than counters: the window's limit notice on standard error, the
+// first 10000 names, status 1 (the last file keeps its name).
+TEST_F(RenameCommandTest, BeyondTheLimitTheJobDoesNotGetThrough)
+{
+    const QString folder = folders.folder(QStringLiteral("many"));
+    for (int i = 0; i <= 10000; ++i) {
+        const QByteArray name = QFile::encodeName(
+            folder + QStringLiteral("/f%1.txt").arg(i, 5, 10, QLatin1Char('0')));
+        const int fd = ::open(name.constData(), O_CREAT | O_WRONLY, 0644);
+        ASSERT_GE(fd, 0);
+        ::close(fd);
+    }
+    const LumaroResult result
+        = runLumaro({ "rename", folder, "--prefix", "x", "--dry-run" }, folders.home());
+    EXPECT_EQ(result.status, 1);
+    EXPECT_EQ(result.errLines(),
+        QStringList { QStringLiteral("Lumaro: The number of files exceeds the limit (9999)!") });
+    const QStringList pairs = result.out.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    ASSERT_EQ(pairs.size(), 10000);
+    EXPECT_EQ(pairs.last(), folder + "/f09999.txt → " + folder + "/x-9999.txt");
+    EXPECT_EQ(filesIn(folder).size(), 10001);
 }
 
 } // namespace
