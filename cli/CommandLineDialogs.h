@@ -49,7 +49,6 @@ public:
     int finish(bool printReport = true);
 
     bool refused() const { return m_refused; }
-    int failures() const { return m_failures; }
     // How often the job was told to stop: a failure shown on its own ends
     // the window's step, and so does No to "Continue?".
     int stops() const { return m_stops; }

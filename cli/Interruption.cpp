@@ -58,8 +58,8 @@ bool requested() { return s_signals.load() > 0; }
 void removeOnSignal(const QString& partPath, const QString& message)
 {
     s_removeArmed = false;
-    // A path too long for the buffer is simply not armed: a signal then
-    // only asks the step to stop, as everywhere else.
+    // A path too long for the buffer is not armed: a signal then waits for
+    // the step to end, and the file it wrote is whole.
     if (copyInto(s_partPath, sizeof s_partPath, QFile::encodeName(partPath))
         && copyInto(s_message, sizeof s_message, (message + QLatin1Char('\n')).toUtf8()))
         s_removeArmed = true;
