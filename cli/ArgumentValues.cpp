@@ -43,7 +43,7 @@ QString existingFile(const QString& value)
 
 QSize area(const QString& option, const QString& value)
 {
-    static const QRegularExpression form(QStringLiteral("^(\\d{1,5})[xX](\\d{1,5})$"));
+    static const QRegularExpression form(QStringLiteral("^([0-9]{1,5})[xX]([0-9]{1,5})$"));
     const QRegularExpressionMatch match = form.match(value);
     const QSize size
         = match.hasMatch() ? QSize(match.captured(1).toInt(), match.captured(2).toInt()) : QSize();
@@ -56,7 +56,7 @@ QSize area(const QString& option, const QString& value)
 
 QPoint position(const QString& option, const QString& value, QSize area)
 {
-    static const QRegularExpression form(QStringLiteral("^(\\d{1,5}),(\\d{1,5})$"));
+    static const QRegularExpression form(QStringLiteral("^([0-9]{1,5}),([0-9]{1,5})$"));
     const QRegularExpressionMatch match = form.match(value);
     const QPoint point = match.hasMatch()
         ? QPoint(match.captured(1).toInt(), match.captured(2).toInt())
@@ -70,7 +70,7 @@ QPoint position(const QString& option, const QString& value, QSize area)
 
 QString level(const QString& option, const QString& value, const QString& levels)
 {
-    static const QRegularExpression form(QStringLiteral("^(\\d{1,2})%?$"));
+    static const QRegularExpression form(QStringLiteral("^([0-9]{1,2})%?$"));
     const QRegularExpressionMatch match = form.match(value);
     if (!match.hasMatch())
         refuse(option, value, CliTexts::takesOneOf, { levels });

@@ -28,8 +28,6 @@ void HeadlessSession::prepareEnvironment()
         qunsetenv(scaling);
 }
 
-void HeadlessSession::pinScreen() { Screen::pin(96, 96, 1920, 1080, 32); }
-
 HeadlessSession::HeadlessSession(const char* programName)
 {
     prepareEnvironment();
@@ -40,7 +38,7 @@ HeadlessSession::HeadlessSession(const char* programName)
     m_application = std::make_unique<QApplication>(m_argc, m_argv);
     QApplication::setApplicationName(QStringLiteral("Lumaro"));
     QApplication::setApplicationVersion(QStringLiteral(LUMARO_VERSION));
-    pinScreen();
+    Screen::pin(96, 96, 1920, 1080, 32);
 }
 
 HeadlessSession::~HeadlessSession()

@@ -16,11 +16,9 @@ public:
     HeadlessSession(const HeadlessSession&) = delete;
     HeadlessSession& operator=(const HeadlessSession&) = delete;
 
-    // What main() and the tests set up before the application exists.
-    static void prepareEnvironment();
-    static void pinScreen();
-
 private:
+    static void prepareEnvironment();
+
     int m_argc = 1;
     char* m_argv[2];
     std::unique_ptr<QApplication> m_application;
