@@ -1,4 +1,5 @@
 #include "AppWindowOpener.h"
+#include "CommandLine.h"
 #include "DesktopShell.h"
 #include "HostRegistry.h"
 #include "MemoryTuning.h"
@@ -11,6 +12,10 @@
 int main(int argc, char* argv[])
 {
     tuneMemoryForPictureJobs();
+    // "lumaro SUBCOMMAND ...": one job without a window, not even a display.
+    if (CommandLine::wants(argc, argv))
+        return CommandLine::run(argc, argv);
+
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Lumaro"));
     QApplication::setApplicationVersion(QStringLiteral("1.1"));

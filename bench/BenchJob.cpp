@@ -8,6 +8,7 @@
 #include "PictureSurface.h"
 #include "ScriptedDialogs.h"
 #include "ToolProfile.h"
+#include "WindowArea.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -50,14 +51,8 @@ QStringList acceptedPictures(const QString& folder, const ToolProfile& profile)
 
 void sizeClientArea(ChildWindow& window, QSize wanted)
 {
-    window.setWindowState(Qt::WindowNoState);
-    window.show();
-    QCoreApplication::processEvents();
-    for (int attempt = 0; attempt < 5 && window.client().size() != wanted; ++attempt) {
-        window.resize(window.size() + (wanted - window.client().size()));
-        QCoreApplication::processEvents();
-    }
-    if (window.client().size() != wanted)
+    // As the command line sizes it, so both run the same window.
+    if (!WindowArea::fit(window, wanted))
         fail(QStringLiteral("client area is %1 x %2, not %3 x %4")
                  .arg(window.client().width())
                  .arg(window.client().height())

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Animated GIF benchmark: Lumaro, Pillow (libimagequant) and ImageMagick build
 # the same 20-frame GIF in one run (see bench/README.md, "Animated GIF").
+# Lumaro runs twice: its writer alone (gif_bench) and "lumaro gif".
 #
 #   bench/gif_run.sh                  # build into build/, 3 rounds
 #   BUILD_DIR=build-bench ROUNDS=5 bench/gif_run.sh
@@ -40,7 +41,7 @@ timed() { # name target.gif command...
 }
 
 declare -A wall cpu peak bytes psnr
-tools=(Lumaro "Pillow $pillow_method" "Pillow, one OpenMP thread" ImageMagick)
+tools=(Lumaro "Lumaro command line" "Pillow $pillow_method" "Pillow, one OpenMP thread" ImageMagick)
 keep() { # name
   local w c p b s
   read -r w c p b s <<<"$result"
@@ -60,6 +61,10 @@ for round in $(seq 1 "$rounds"); do
   echo "Round $round:"
   timed Lumaro "$out/lumaro.gif" "$bench" write "$out/lumaro.gif" "${frames[@]}"
   keep Lumaro
+  # The same frames as "lumaro gif" lists them from their folder (each also
+  # read once at the window's preview size), start-up included.
+  timed lumaro-cli "$out/lumaro-cli.gif" "$lumaro" gif "$frames_dir" --out "$out/lumaro-cli.gif"
+  keep "Lumaro command line"
   timed pillow "$out/pillow.gif" "$python" bench/pillow_gif.py --method "$pillow_method" \
     "$out/pillow.gif" "${frames[@]}"
   keep "Pillow $pillow_method"
@@ -80,6 +85,13 @@ for name in "${tools[@]}"; do
   printf '  %-26s %9s %11s %10s %10s %8s\n' "$name" "$(median "${wall[$name]}")" \
     "$(median "${cpu[$name]}")" "$(median "${peak[$name]}")" "${bytes[$name]}" "${psnr[$name]}"
 done
+
+if cmp -s "$out/lumaro.gif" "$out/lumaro-cli.gif"; then
+  echo "The command line wrote the same bytes as the writer alone."
+else
+  echo "The command line and the writer alone wrote different files." >&2
+  exit 1
+fi
 
 echo
 echo "Lumaro's peak memory against the number of frames (the same frames listed 2 and 4 times):"

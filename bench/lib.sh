@@ -51,8 +51,9 @@ font=$(fc-match -f '%{file}' 'Liberation Serif' 2>/dev/null || true)
 if [ ! -f "$build_dir/CMakeCache.txt" ]; then
   cmake -S . -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
 fi
-cmake --build "$build_dir" --target "$bench_target"
+cmake --build "$build_dir" --target "$bench_target" lumaro
 bench=$build_dir/bench/$bench_target
+lumaro=$build_dir/lumaro
 
 # --- photos -------------------------------------------------------------------
 # Prints "path width height progressive" for each JPEG whose longer side is
@@ -127,6 +128,23 @@ record() { # name
   cpu[$name]+="$c "
   printf '  %-32s %6.2f pictures/s (by processor time %6.2f)\n' "$name" "$w" "$c"
 }
+# Runs "lumaro ARGUMENTS..." as a user's script would, timed by bash from the
+# start of the process to its end (start-up and Load Picture included); leaves
+# "pictures wall-seconds processor-seconds" in $result, or "" when it failed
+# (its messages in bench/work/lumaro-cli.err).
+run_lumaro_cli() { # output-folder arguments...
+  local out=$1
+  shift
+  rm -rf "$out"
+  mkdir -p "$out"
+  local TIMEFORMAT='%R %U %S' times
+  if times=$({ time "$lumaro" "$@" >"$work/lumaro-cli.out" 2>"$work/lumaro-cli.err"; } 2>&1); then
+    result=$(awk -v n="$count" '{printf "%d %.4f %.4f\n", n, $1, $2 + $3}' <<<"$times")
+  else
+    result=""
+  fi
+}
+
 last() { awk '{print $NF}' <<<"$1"; }
 median() { tr ' ' '\n' <<<"$1" | grep . | sort -g | awk '{v[NR] = $1} END {printf "%.2f", NR % 2 ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2}'; }
 

@@ -2,6 +2,7 @@
 # Bulk Rotate benchmark: Lumaro, Pillow and ImageMagick turn the same large
 # camera photos +90 degrees, with the same fit and doubling, in one run (see
 # bench/README.md).
+# Lumaro runs as "lumaro rotate", and once more through the window program.
 #
 #   bench/run_rotate.sh                  # build into build/, 3 rounds
 #   BUILD_DIR=build-bench ROUNDS=5 bench/run_rotate.sh
@@ -17,6 +18,11 @@ source "$(dirname "$0")/lib.sh"
 result=""
 
 run_lumaro() {
+  run_lumaro_cli "$work/out-cli" rotate --bulk "$src" --target "$work/out-cli" --cw
+}
+
+# The window's Save alone, in $bench_target.
+run_lumaro_window() {
   rm -rf "$work/out-lumaro"
   result=$("$bench" --job-only "$src" "$work/out-lumaro" 2>"$work/lumaro.err" \
     | awk '/^result:/ {print $2, $3, $4}') || result=""
@@ -58,8 +64,11 @@ ahead=0 # rounds in which Lumaro was at least as fast as Pillow, by processor ti
 for round in $(seq 1 "$rounds"); do
   echo "Round $round (load average $(cut -d' ' -f1 /proc/loadavg)):"
   run_lumaro
-  check_outputs "$work/out-lumaro" rot-
+  check_outputs "$work/out-cli" rot-
   record Lumaro
+  run_lumaro_window
+  check_outputs "$work/out-lumaro" rot-
+  record "Lumaro window"
   run_pillow
   check_outputs "$work/out-pillow" rot-
   record Pillow
@@ -81,18 +90,26 @@ if ! diff <(sizes "$work/out-lumaro") <(sizes "$work/out-pillow") >/dev/null \
   paste <(sizes "$work/out-lumaro") <(sizes "$work/out-pillow") <(sizes "$work/out-im-size") >&2
 fi
 
+# Both ways of running Lumaro write the same bytes.
+if diff -r "$work/out-cli" "$work/out-lumaro" >/dev/null; then
+  echo "The command line and the window wrote identical files."
+else
+  echo "The command line and the window wrote different files:" >&2
+  diff -rq "$work/out-cli" "$work/out-lumaro" >&2 || true
+fi
+
 echo
-echo "Lumaro, one more run with the step, decode and turn timings:"
+echo "The window program, one more run with the step, decode and turn timings:"
 rm -rf "$work/out-lumaro"
 "$bench" "$src" "$work/out-lumaro" 2>"$work/lumaro.err" | grep -v '^result:' | sed 's/^/  /'
 
 echo
 echo "Median of $rounds rounds, pictures/s (wall clock | processor time):"
-for name in Lumaro Pillow "ImageMagick jpeg:size" ImageMagick; do
+for name in Lumaro "Lumaro window" Pillow "ImageMagick jpeg:size" ImageMagick; do
   printf '  %-32s %6s | %6s\n' "$name" "$(median "${wall[$name]}")" "$(median "${cpu[$name]}")"
 done
 echo "Ratios of the medians (wall clock | processor time):"
-for other in Pillow ImageMagick "ImageMagick jpeg:size"; do
+for other in "Lumaro window" Pillow ImageMagick "ImageMagick jpeg:size"; do
   printf '  %-32s %6s | %6s\n' "Lumaro / $other" "$(ratio "${wall[Lumaro]}" "${wall[$other]}")" \
     "$(ratio "${cpu[Lumaro]}" "${cpu[$other]}")"
 done

@@ -239,6 +239,8 @@ void PictureJob::RunPictureJob()
 
     while (!run.currentFileName.isEmpty()) {
         try {
+            if (beforeEachFile)
+                beforeEachFile(run.listing.taken(), run.listing.size(), run.currentFileName);
             raise(run.currentFailure);
             run.splitName();
             run.temporaryOutputPath.clear();

@@ -3,6 +3,7 @@
 #include "JobSettings.h"
 #include "RunState.h"
 
+#include <functional>
 #include <memory>
 
 class DecodeAhead;
@@ -27,6 +28,10 @@ public:
 
     JobSettings settings;
     RunState run;
+    // Runs before each file of a run with its place in the listing (from 1),
+    // the listing's size and the file's name; none by default. A RuntimeError
+    // it throws is met like a failure of that file.
+    std::function<void(int number, int total, const QString& name)> beforeEachFile;
     const ToolProfile& profile() const { return m_profile; }
 
     // Worker threads that decode the next pictures of a run ahead of it

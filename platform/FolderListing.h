@@ -34,6 +34,8 @@ public:
     std::optional<Entry> peek(int ahead = 0) const;
     bool atEnd() const { return m_position >= m_entries.size(); }
     int size() const { return int(m_entries.size()); }
+    // How many entries next() has handed out so far.
+    int taken() const { return int(m_position); }
     const MaybeFailure& failure() const { return m_failure; }
 
     static bool lessThan(const QString& a, const QString& b);

@@ -227,8 +227,6 @@ MaybeFailure frm_RenBulk::renameOne(
                                        "of this folder")
                             .arg(from, folder + newName)},
                        QString()};
-    if (newName == name)
-        return std::nullopt; // already named so: nothing to do
     return renameFile(from, folder + newName);
 }
 
@@ -255,5 +253,7 @@ bool frm_RenBulk::lookUp(const QString& path) { return FileExists(path); }
 
 MaybeFailure frm_RenBulk::renameFile(const QString& from, const QString& to)
 {
+    if (from == to)
+        return std::nullopt; // already named so: nothing to do
     return FileOps::renameNoReplace(from, to);
 }

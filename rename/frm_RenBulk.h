@@ -46,6 +46,8 @@ protected:
     // paths for folders they must not touch, such as the root.
     virtual FolderListing listFolder(const QString& folder);
     virtual bool lookUp(const QString& path); // a plain file of that path is there
+    // Every position that gets this far comes here, a file that already
+    // bears its new name too (from == to).
     virtual MaybeFailure renameFile(const QString& from, const QString& to);
 
 private:

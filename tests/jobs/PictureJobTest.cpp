@@ -370,4 +370,39 @@ TEST_F(PictureJobTest, ValidationStopsBothStepsBeforeAnyWork)
     EXPECT_TRUE(tool.commandStates.isEmpty());
 }
 
+// The hook before each file sees every file of the run in listing order,
+// refused and failing ones too; what it throws stops that file like any
+// failure, through the same question.
+TEST_F(PictureJobTest, BeforeEachFileSeesEveryFileAndCanFailOne)
+{
+    picture(QStringLiteral("a.jpg"), "jpg");
+    writeText(source + QStringLiteral("/b.jpg"), "corrupt");
+    writeText(source + QStringLiteral("/notes.txt"), "text");
+    chooseBulk(source);
+    QStringList seen;
+    tool.job.beforeEachFile = [&](int number, int total, const QString& name) {
+        seen << QStringLiteral("%1/%2 %3").arg(number).arg(total).arg(name);
+    };
+    tool.job.LoadPreviewPicture();
+    dialogs->yes().ok();
+    tool.job.RunPictureJob();
+    EXPECT_EQ(seen, (QStringList{"1/3 a.jpg", "2/3 b.jpg", "3/3 notes.txt"}));
+
+    tool.job.beforeEachFile = [](int number, int, const QString&) {
+        if (number == 2)
+            throw RuntimeError(QStringLiteral("stopped here"));
+    };
+    QFile::remove(source + QStringLiteral("/b.jpg"));
+    picture(QStringLiteral("b.jpg"), "jpg");
+    QDir(target).removeRecursively();
+    QDir().mkpath(target);
+    dialogs->folder(source);
+    tool.job.chooseBulkFolder();
+    tool.job.LoadPreviewPicture();
+    dialogs->no();
+    tool.job.RunPictureJob();
+    EXPECT_EQ(dialogs->last().text, QStringLiteral("stopped here\nContinue?"));
+    EXPECT_EQ(targetFiles(), QStringList{QStringLiteral("adt-a.jpg")});
+}
+
 } // namespace
