@@ -1,5 +1,7 @@
 #include "frm_AnimGif.h"
 
+#include "AnimGifTexts.h"
+
 #include "BrowseForFolder.h"
 #include "BusyPointer.h"
 #include "Controls.h"
@@ -39,8 +41,6 @@ constexpr double kClientHeight = 8640;
 constexpr double kListHeightMargin = 2440;
 constexpr double kPreviewHeightMargin = 2580;
 
-constexpr int kDelayLimit = 60000;
-constexpr const char* kDefaultDelay = "100";
 
 // The box's text as a whole number, when it is one: digits only, blanks
 // around them aside.
@@ -79,7 +79,7 @@ frm_AnimGif::frm_AnimGif(MainWindowFace& main, QWidget* parent)
     area->setFont(font);
 
     Label1_0 = Controls::label(area, "Label1_0", QStringLiteral("Delay"));
-    txtdelay = new QLineEdit(QString::fromLatin1(kDefaultDelay), area);
+    txtdelay = new QLineEdit(QString::fromLatin1(AnimGifTexts::kDefaultDelay), area);
     txtdelay->setObjectName(QStringLiteral("txtdelay"));
     txtdelay->setMaxLength(5);
     setBoxColour(txtdelay, Qt::white);
@@ -237,8 +237,8 @@ void frm_AnimGif::cmddir_Click()
     lstFiles->show();
     txtDirectory->setText(folder);
     if (txtdelay->text().isEmpty()) {
-        Services::dialogs().notice(this, QStringLiteral("Lumaro"),
-            pick("Sila nyatakan nilai Tempoh!", "Please specify Delay value!"));
+        Services::dialogs().notice(this, QString::fromLatin1(AnimGifTexts::title),
+            pick(AnimGifTexts::noDelay.bm, AnimGifTexts::noDelay.eng));
         txtdelay->setFocus();
         return;
     }
@@ -301,14 +301,14 @@ void frm_AnimGif::Command1_Click()
     lstFiles->clear();
     hideFrames();
     txtDirectory->clear();
-    txtdelay->setText(QString::fromLatin1(kDefaultDelay));
+    txtdelay->setText(QString::fromLatin1(AnimGifTexts::kDefaultDelay));
 }
 
 void frm_AnimGif::cmdCreate_Click()
 {
     if (lstFiles->count() == 0) {
         Services::dialogs().plain(
-            this, QStringLiteral("Lumaro"), pick("Tiada fail yang dipilih.", "No files selected."));
+            this, QString::fromLatin1(AnimGifTexts::title), pick(AnimGifTexts::noFiles.bm, AnimGifTexts::noFiles.eng));
         return;
     }
     // After a build the list is kept but the folder box is empty: without a
@@ -337,12 +337,12 @@ void frm_AnimGif::cmdCreate_Click()
         failedToCreate(target);
         return;
     }
-    Services::dialogs().plain(this, QStringLiteral("Lumaro"),
-        pick("Fail GIF Animasi berjaya dibina!", "Animated GIF file created successfully!"));
+    Services::dialogs().plain(this, QString::fromLatin1(AnimGifTexts::title),
+        pick(AnimGifTexts::created.bm, AnimGifTexts::created.eng));
     // The writer leaves out a picture it cannot read and still makes the
     // file: the user must not take it for the whole list.
     if (!m_lastLibraryError.isEmpty())
-        Services::dialogs().notice(this, QStringLiteral("Lumaro"),
+        Services::dialogs().notice(this, QString::fromLatin1(AnimGifTexts::title),
             pick("Sebahagian gambar dalam senarai tidak dapat dibaca dan tidak dimasukkan ke "
                  "dalam %1.\nRalat terakhir: %2",
                 "Some pictures of the list could not be read and were left out of %1.\nLast "
@@ -350,7 +350,7 @@ void frm_AnimGif::cmdCreate_Click()
                 .arg(target, m_lastLibraryError));
     hideFrames();
     txtDirectory->clear();
-    txtdelay->setText(QString::fromLatin1(kDefaultDelay));
+    txtdelay->setText(QString::fromLatin1(AnimGifTexts::kDefaultDelay));
 }
 
 // The writer changes nothing on disk when it fails; the user must still hear
@@ -362,7 +362,7 @@ void frm_AnimGif::failedToCreate(const QString& target)
                        .arg(target);
     if (!m_lastLibraryError.isEmpty())
         text += pick("\nRalat terakhir: %1", "\nLast error: %1").arg(m_lastLibraryError);
-    Services::dialogs().notice(this, QStringLiteral("Lumaro"), text);
+    Services::dialogs().notice(this, QString::fromLatin1(AnimGifTexts::title), text);
 }
 
 void frm_AnimGif::txtdelay_Change()
@@ -375,11 +375,11 @@ void frm_AnimGif::txtdelay_LostFocus()
 {
     // An empty box is left alone: listing asks for a delay itself.
     const std::optional<qint64> delay = wholeNumber(txtdelay->text());
-    if (!delay || *delay <= kDelayLimit)
+    if (!delay || *delay <= AnimGifTexts::kDelayLimit)
         return;
-    Services::dialogs().error(this, QStringLiteral("Lumaro"),
-        pick("Mlebihi had (60000)!", "Exceeding the limit (60000)!"));
-    txtdelay->setText(QString::fromLatin1(kDefaultDelay));
+    Services::dialogs().error(this, QString::fromLatin1(AnimGifTexts::title),
+        pick(AnimGifTexts::delayLimit.bm, AnimGifTexts::delayLimit.eng));
+    txtdelay->setText(QString::fromLatin1(AnimGifTexts::kDefaultDelay));
     txtdelay->setFocus();
 }
 
@@ -396,7 +396,7 @@ void frm_AnimGif::Form_Unload()
     m_gdip.reset();
     // The next visit starts as a window loaded afresh.
     txtDirectory->clear();
-    txtdelay->setText(QString::fromLatin1(kDefaultDelay));
+    txtdelay->setText(QString::fromLatin1(AnimGifTexts::kDefaultDelay));
 }
 
 void frm_AnimGif::gdip_Error(int32_t, const QString& sErrorDesc, const QString&)
