@@ -1,10 +1,12 @@
 // The command line writes what the window writes: for each picture tool the
 // same job is run once through the window, in this process, as a user would
 // click it, and once through "lumaro", and the files are compared byte for
-// byte.
+// byte. The window decodes its pictures ahead on two worker threads, the
+// command line with none: the bytes must not depend on it either.
 #include "ActivationTracker.h"
 #include "CliFolders.h"
 #include "LumaroProcess.h"
+#include "PictureJob.h"
 #include "PictureSurface.h"
 #include "StubMainWindow.h"
 #include "TestSupport.h"
@@ -191,7 +193,10 @@ TEST_P(OutputsMatchWindowTest, FilesAreByteIdentical)
     const QString byCli = folders.folder(QStringLiteral("by-cli"));
     {
         ScopedDialogs dialogs;
+        const int workers = PictureJob::decodeWorkers();
+        PictureJob::setDecodeWorkers(2);
         c.byWindow(Job { *dialogs, folders.src, byWindow, logoPath });
+        PictureJob::setDecodeWorkers(workers);
     }
 
     QStringList arguments = c.options;
@@ -204,7 +209,9 @@ TEST_P(OutputsMatchWindowTest, FilesAreByteIdentical)
     else
         arguments << QStringLiteral("--bulk") << folders.src;
     arguments << QStringLiteral("--target") << byCli;
+    qputenv("LUMARO_DECODE_WORKERS", "0");
     const LumaroResult result = runLumaro(arguments, folders.home());
+    qunsetenv("LUMARO_DECODE_WORKERS");
     EXPECT_EQ(result.status, 0) << result.err.toStdString();
     EXPECT_EQ(result.err, QString());
 
