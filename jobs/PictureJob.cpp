@@ -6,6 +6,7 @@
 #include "Dialogs.h"
 #include "DoEvents.h"
 #include "HostPath.h"
+#include "MemoryTuning.h"
 #include "OutputWriter.h"
 #include "PictureToolHost.h"
 #include "ReportText.h"
@@ -232,7 +233,11 @@ void PictureJob::RunPictureJob()
     // dropped on every way out.
     struct Ahead {
         std::unique_ptr<DecodeAhead>& ahead;
-        ~Ahead() { ahead.reset(); }
+        ~Ahead()
+        {
+            ahead.reset();
+            releaseFreedMemory(); // the run's buffers were kept for its pictures
+        }
     } aheadScope{m_ahead};
     if (decodeWorkers() > 0)
         m_ahead = std::make_unique<DecodeAhead>(decodeWorkers(), kDecodeMemoryBudget);
