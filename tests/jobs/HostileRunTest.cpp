@@ -89,8 +89,9 @@ TEST(HostileRunTest, HostileFilesAreFailuresAndTheGoodPicturesAreWritten)
     EXPECT_EQ(QDir(target).entryList(QDir::Files | QDir::Hidden),
               (QStringList{QStringLiteral("adt-a-good.jpg"), QStringLiteral("adt-z-good.bmp")}));
     // Refused from their headers: none was decoded for real.
-    if (!underAddressSanitizer())
+    if (!underAddressSanitizer()) {
         EXPECT_LT(peakMemoryMiB() - before, 200);
+    }
 }
 
 } // namespace

@@ -17,7 +17,7 @@
 #define EXPECT_EVENTUALLY_EQ(actual, expected)                                         \
     do {                                                                               \
         const auto lumaroExpected = (expected);                                        \
-        QTest::qWaitFor([&] { return (actual) == lumaroExpected; }, 5000);             \
+        (void)QTest::qWaitFor([&] { return (actual) == lumaroExpected; }, 5000);       \
         EXPECT_EQ((actual), lumaroExpected);                                           \
     } while (false)
 

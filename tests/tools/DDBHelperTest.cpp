@@ -152,8 +152,9 @@ TEST(DeviceRowsTest, ByteLayoutsOfEveryDepthBothWays)
                 decode();
                 EXPECT_EQ(read.width(), c.width);
                 EXPECT_EQ(read.height(), c.height);
-                if (!c.generated)
+                if (!c.generated) {
                     EXPECT_EQ(cellsOf(read), c.cells);
+                }
             }
         }
 

@@ -270,8 +270,9 @@ TEST(LogoLoaderTest, HostileLogosAreRefusedWithoutDecodingThem)
         expectLoadError(loadLogo(path), path);
         const ChildLoad child = loadInChild(path);
         EXPECT_TRUE(child.raised999);
-        if (!underAddressSanitizer())
+        if (!underAddressSanitizer()) {
             EXPECT_LT(child.grownMiB, 64.0);
+        }
     }
 }
 

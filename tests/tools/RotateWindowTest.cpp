@@ -314,8 +314,9 @@ TEST_F(RotateWindowTest, OutputSizeFollowsTheWorkAndPreviewBoxes)
         EXPECT_NEAR(written.width(), c.written.width(), 1);
         EXPECT_NEAR(written.height(), c.written.height(), 1);
         EXPECT_EQ(window->doubled, c.doubled);
-        if (!c.doubled) // nothing was scaled: the file is the picture turned
+        if (!c.doubled) { // nothing was scaled: the file is the picture turned
             EXPECT_EQ(rgb32(written), turned(image, 90));
+        }
         EXPECT_TRUE(temporaryFiles().isEmpty());
     }
 }
