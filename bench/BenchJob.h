@@ -40,8 +40,6 @@ public:
 
     QString value(const QCommandLineOption& option) const { return m_parser.value(option); }
     bool jobOnly() const { return m_jobOnly; }
-    const QString& source() const { return m_source; }
-    const QString& target() const { return m_target; }
     // In the order the run visits them.
     const QStringList& pictures() const { return m_pictures; }
     int pictureCount() const { return int(m_pictures.size()); }

@@ -1,6 +1,7 @@
 # Shared by the benchmark scripts (sourced, not run): settings, the packages
 # they need, the build of the benchmark program $bench_target, the photo set
-# in bench/work/src, and the helpers that record and compare rounds.
+# in bench/work/src, the helpers that record and compare rounds, and the runs
+# and checks of a picture tool's comparison.
 #
 # Installs what it needs (Debian packages) when something is missing.
 set -euo pipefail
@@ -218,6 +219,7 @@ run_imagemagick() { # output-folder prefix options...
 # ImageMagick's JPEG decoder is told with -define jpeg:size, the clock (wall
 # or cpu) that decides whether Lumaro was at least as fast as Pillow in a
 # round, and "with-load" to show the load average at the start of each round.
+# Leaves the count of those rounds in $ahead, and that clock's name in $ahead_by.
 run_rounds() { # prefix jpeg-size wall|cpu [with-load]
   local prefix=$1 jpeg_size=$2 show_load=${4:-} round load=""
   local -n lead_clock=$3
@@ -301,6 +303,7 @@ run_window_steps() { # heading
     | grep -v '^result:' | sed 's/^/  /'
 }
 
+# The medians of the rounds and Lumaro's ratios to the other runs.
 print_summary() {
   local name other
   echo
