@@ -6,35 +6,14 @@
 #include "FolderListing.h"
 #include "HostPath.h"
 #include "PictureSurface.h"
-#include "ScriptedDialogs.h"
 #include "ToolProfile.h"
 #include "WindowArea.h"
 
-#include <QCoreApplication>
 #include <QDir>
-#include <QFile>
 
 #include <algorithm>
-#include <cstdio>
-#include <cstdlib>
 
-namespace BenchJob {
-
-void setUpHeadless(const QString& home)
-{
-    tuneMemoryForPictureJobs(); // as the program does
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    if (qEnvironmentVariableIsEmpty("LUMARO_HOME"))
-        qputenv("LUMARO_HOME", QFile::encodeName(home));
-}
-
-void fail(const QString& why)
-{
-    std::fprintf(
-        stderr, "%s: %s\n", qPrintable(QCoreApplication::applicationName()), qPrintable(why));
-    std::exit(2);
-}
+namespace {
 
 QStringList acceptedPictures(const QString& folder, const ToolProfile& profile)
 {
@@ -49,26 +28,63 @@ QStringList acceptedPictures(const QString& folder, const ToolProfile& profile)
     return paths;
 }
 
-void sizeClientArea(ChildWindow& window, QSize wanted)
+} // namespace
+
+BenchJob::TunedAllocator::TunedAllocator() { tuneMemoryForPictureJobs(); }
+
+BenchJob::BenchJob(int& argc, char** argv)
+    : m_app(argc, argv)
+{
+}
+
+void BenchJob::parseArguments(const QString& description, const QList<QCommandLineOption>& options,
+    const QString& jobOnlyHelp, const ToolProfile& profile,
+    const QList<QCommandLineOption>& required)
+{
+    m_parser.setApplicationDescription(description);
+    m_parser.addHelpOption();
+    m_parser.addPositionalArgument(QStringLiteral("source"), QStringLiteral("folder of pictures"));
+    m_parser.addPositionalArgument(
+        QStringLiteral("target"), QStringLiteral("folder for the results"));
+    const QCommandLineOption jobOnlyOption(QStringLiteral("job-only"), jobOnlyHelp);
+    m_parser.addOptions(options + QList<QCommandLineOption> { jobOnlyOption });
+    m_parser.process(m_app.application());
+    const bool missing = std::any_of(required.begin(), required.end(),
+        [&](const QCommandLineOption& option) { return !m_parser.isSet(option); });
+    if (m_parser.positionalArguments().size() != 2 || missing)
+        m_parser.showHelp(1);
+    m_jobOnly = m_parser.isSet(jobOnlyOption);
+    m_source = QDir(m_parser.positionalArguments()[0]).absolutePath();
+    m_target = QDir(m_parser.positionalArguments()[1]).absolutePath();
+    QDir().mkpath(m_target);
+
+    m_pictures = acceptedPictures(m_source, profile);
+    if (m_pictures.isEmpty())
+        HeadlessApp::fail(QStringLiteral("no pictures in %1").arg(m_source));
+}
+
+void BenchJob::sizeClientArea(ChildWindow& window, QSize wanted)
 {
     // As the command line sizes it, so both run the same window.
     if (!WindowArea::fit(window, wanted))
-        fail(QStringLiteral("client area is %1 x %2, not %3 x %4")
-                 .arg(window.client().width())
-                 .arg(window.client().height())
-                 .arg(wanted.width())
-                 .arg(wanted.height()));
+        HeadlessApp::fail(QStringLiteral("client area is %1 x %2, not %3 x %4")
+                              .arg(window.client().width())
+                              .arg(window.client().height())
+                              .arg(wanted.width())
+                              .arg(wanted.height()));
 }
 
-void printLap(const char* label, Stopwatch::Lap total, int count)
+void BenchJob::printLap(const char* label, Stopwatch::Lap total, int count)
 {
     count = std::max(count, 1);
     std::printf("  %-30s %7.1f | %7.1f\n", label, total.wallMs / count, total.processorMs / count);
 }
 
-void timeSave(const std::function<void()>& save, const ScriptedDialogs& dialogs,
-    const QString& target, const QString& finalPrefix, int pictures)
+void BenchJob::timeSave(const std::function<void()>& save, const QString& finalPrefix)
 {
+    ScriptedDialogs& dialogs = m_app.dialogs();
+    dialogs.ok(); // the report
+    const int pictures = pictureCount();
     const double memoryBefore = peakMemoryMiB();
     const ProcessTimes before = ProcessTimes::now();
     Stopwatch clock;
@@ -79,15 +95,15 @@ void timeSave(const std::function<void()>& save, const ScriptedDialogs& dialogs,
     const double processor = job.processorMs / 1e3;
     const double memoryPeak = peakMemoryMiB();
     if (dialogs.pending() != 0 || dialogs.calls().isEmpty())
-        fail(QStringLiteral("the run ended without its report"));
+        HeadlessApp::fail(QStringLiteral("the run ended without its report"));
     const QString report = dialogs.last().text.section(QLatin1Char('\r'), 0, 0);
     const int written
-        = int(QDir(target).entryList({ finalPrefix + QLatin1Char('*') }, QDir::Files).size());
+        = int(QDir(m_target).entryList({ finalPrefix + QLatin1Char('*') }, QDir::Files).size());
     if (written != pictures)
-        fail(QStringLiteral("%1 pictures written, %2 expected (report: %3)")
-                 .arg(written)
-                 .arg(pictures)
-                 .arg(report));
+        HeadlessApp::fail(QStringLiteral("%1 pictures written, %2 expected (report: %3)")
+                              .arg(written)
+                              .arg(pictures)
+                              .arg(report));
 
     std::printf("report: %s\n", qPrintable(report));
     std::printf("pictures: %d in %.3f s (processor time %.3f s: user %.3f s, system %.3f s)\n",
@@ -102,5 +118,3 @@ void timeSave(const std::function<void()>& save, const ScriptedDialogs& dialogs,
         double(used.minorFaults) / pictures,
         double(used.minorFaults) * ProcessTimes::pageMiB() / pictures);
 }
-
-} // namespace BenchJob

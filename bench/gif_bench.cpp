@@ -5,6 +5,7 @@
 //   gif_bench write TARGET.gif PICTURE...   time and peak memory of one build
 //   gif_bench psnr GIF PICTURE...           file size and the mean PSNR of
 //                                           the frames against the pictures
+#include "GifFileReader.h"
 #include "ProcessUsage.h"
 #include "Stopwatch.h"
 #include "cGDIP.h"
@@ -18,7 +19,6 @@
 #include <QImage>
 #include <QStringList>
 
-#include <cmath>
 #include <cstdio>
 #include <cstring>
 
@@ -52,29 +52,10 @@ int write(const QString& target, const QStringList& pictures)
     return 0;
 }
 
-// Peak signal-to-noise ratio over red, green and blue, in dB.
-double psnr(const QImage& a, const QImage& b)
-{
-    const QImage x = a.convertToFormat(QImage::Format_RGB32);
-    const QImage y = b.convertToFormat(QImage::Format_RGB32);
-    double sum = 0;
-    for (int row = 0; row < x.height(); ++row) {
-        const auto* p = reinterpret_cast<const QRgb*>(x.constScanLine(row));
-        const auto* q = reinterpret_cast<const QRgb*>(y.constScanLine(row));
-        for (int col = 0; col < x.width(); ++col) {
-            const double dr = qRed(p[col]) - qRed(q[col]);
-            const double dg = qGreen(p[col]) - qGreen(q[col]);
-            const double db = qBlue(p[col]) - qBlue(q[col]);
-            sum += dr * dr + dg * dg + db * db;
-        }
-    }
-    const double mse = sum / (3.0 * x.width() * x.height());
-    return mse == 0 ? 99.0 : 10.0 * std::log10(255.0 * 255.0 / mse);
-}
-
 // Each frame as a viewer shows it: FreeImage plays the animation (offsets,
 // disposal, transparency), so writers that store only what changed compare
-// fairly with those that store whole frames.
+// fairly with those that store whole frames. (readGifFile() gives the frames
+// as stored, so only its PSNR serves here.)
 int measure(const QString& gifPath, const QStringList& pictures)
 {
     FIMULTIBITMAP* gif = FreeImage_OpenMultiBitmap(

@@ -8,14 +8,10 @@
 // Each N is listed into a window of its own, shown (offscreen platform unless
 // QT_QPA_PLATFORM says otherwise); --hidden lists with the window hidden.
 
-#include "Screen.h"
-#include "ScriptedDialogs.h"
-#include "Services.h"
+#include "HeadlessApp.h"
 #include "Stopwatch.h"
-#include "StubMainWindow.h"
 #include "frm_AnimGif.h"
 
-#include <QApplication>
 #include <QBuffer>
 #include <QCommandLineParser>
 #include <QFile>
@@ -58,13 +54,7 @@ bool fillFolder(const QString& folder, int count, const QByteArray& jpeg)
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QTemporaryDir home;
-    qputenv("LUMARO_HOME", QFile::encodeName(home.path()));
-    QApplication app(argc, argv);
-    Screen::pin(96, 96, 1920, 1080, 32);
-
+    HeadlessApp app(argc, argv);
     QCommandLineParser parser;
     parser.setApplicationDescription(
         QStringLiteral("Animated GIF: Dir over folders of N small pictures."));
@@ -73,7 +63,7 @@ int main(int argc, char** argv)
         QStringLiteral("hidden"), QStringLiteral("list with the window hidden"));
     parser.addOption(hiddenOption);
     parser.addPositionalArgument(QStringLiteral("N"), QStringLiteral("pictures per folder"));
-    parser.process(app);
+    parser.process(app.application());
     QList<int> counts;
     for (const QString& argument : parser.positionalArguments())
         counts << argument.toInt();
@@ -81,27 +71,20 @@ int main(int argc, char** argv)
         counts = { 500, 1000, 2000 };
     const bool hidden = parser.isSet(hiddenOption);
 
-    ScriptedDialogs dialogs;
-    dialogs.setFailureHandler([](const QString& why) {
-        std::fprintf(stderr, "gif_listing_bench: %s\n", qPrintable(why));
-        std::exit(2);
-    });
-    Services::setDialogs(&dialogs);
-    StubMainWindow mainWindow;
     const QByteArray jpeg = smallJpeg();
 
     for (const int count : counts) {
         QTemporaryDir folder;
         if (!fillFolder(folder.path(), count, jpeg))
             return 2;
-        frm_AnimGif window(mainWindow);
+        frm_AnimGif window(app.mainWindow());
         if (hidden)
             window.Form_Activate();
         else
             window.show(); // activates it
         QCoreApplication::processEvents();
 
-        dialogs.folder(folder.path());
+        app.dialogs().folder(folder.path());
         Stopwatch clock;
         window.cmddir_Click();
         const Stopwatch::Lap lap = clock.lap();

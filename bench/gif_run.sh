@@ -54,8 +54,7 @@ keep() { # name
     "$1" "$w" "$c" "$p" "$b" "$s"
 }
 
-echo
-echo "Machine: $(nproc) cores, load average $(cut -d' ' -f1-3 /proc/loadavg) before the runs."
+print_machine
 echo "${#frames[@]} frames of 800 x 600, delay 1 s, looping; $rounds rounds."
 for round in $(seq 1 "$rounds"); do
   echo "Round $round:"

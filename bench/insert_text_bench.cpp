@@ -6,27 +6,15 @@
 #include "Stopwatch.h"
 #include "TimedWindow.h"
 
-#include "Screen.h"
-#include "ScriptedDialogs.h"
-#include "Services.h"
 #include "StdPicture.h"
-#include "StubMainWindow.h"
 #include "ToolProfiles.h"
 #include "frm_Addtext.h"
-
-#include <QApplication>
-#include <QCommandLineParser>
-#include <QDir>
-#include <QTemporaryDir>
 
 #include <cstdio>
 
 namespace {
 
 using TimedAddtext = TimedWindow<frm_Addtext>;
-using BenchJob::printLap;
-
-const QSize kClientArea(1280, 900);
 
 struct DecodeTimes {
     Stopwatch::Lap progressive;
@@ -63,11 +51,11 @@ void printDecodeTimes(const char* label, const DecodeTimes& times)
     std::printf("%s, ms/picture (wall | processor):\n", label);
     Stopwatch::Lap all = times.progressive;
     all += times.baseline;
-    printLap("all", all, times.progressiveCount + times.baselineCount);
-    printLap(qPrintable(QStringLiteral("progressive (%1)").arg(times.progressiveCount)),
+    BenchJob::printLap("all", all, times.progressiveCount + times.baselineCount);
+    BenchJob::printLap(qPrintable(QStringLiteral("progressive (%1)").arg(times.progressiveCount)),
         times.progressive, times.progressiveCount);
-    printLap(qPrintable(QStringLiteral("baseline (%1)").arg(times.baselineCount)), times.baseline,
-        times.baselineCount);
+    BenchJob::printLap(qPrintable(QStringLiteral("baseline (%1)").arg(times.baselineCount)),
+        times.baseline, times.baselineCount);
     std::printf("  largest decoded: %d x %d = %.1f MiB at 32 bits per pixel\n",
         times.largest.width(), times.largest.height(),
         double(times.largest.width()) * times.largest.height() * 4 / (1 << 20));
@@ -77,72 +65,33 @@ void printDecodeTimes(const char* label, const DecodeTimes& times)
 
 int main(int argc, char** argv)
 {
-    QTemporaryDir home;
-    BenchJob::setUpHeadless(home.path());
-    QApplication app(argc, argv);
-    Screen::pin(96, 96, 1920, 1080, 32);
-
-    QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral(
-        "Headless bulk Insert Text run over a folder of pictures into a 1280 x 900 client area."));
-    parser.addHelpOption();
-    parser.addPositionalArgument(QStringLiteral("source"), QStringLiteral("folder of pictures"));
-    parser.addPositionalArgument(
-        QStringLiteral("target"), QStringLiteral("folder for the results"));
+    BenchJob bench(argc, argv);
     const QCommandLineOption textOption(QStringLiteral("text"), QStringLiteral("text to print"),
         QStringLiteral("text"), QStringLiteral("Lumaro"));
     const QCommandLineOption xOption(QStringLiteral("x"), QStringLiteral("click X, twips"),
         QStringLiteral("twips"), QStringLiteral("1530"));
     const QCommandLineOption yOption(QStringLiteral("y"), QStringLiteral("click Y, twips"),
         QStringLiteral("twips"), QStringLiteral("795"));
-    const QCommandLineOption jobOnly(
-        QStringLiteral("job-only"), QStringLiteral("skip the step and decode timings"));
-    parser.addOptions({ textOption, xOption, yOption, jobOnly });
-    parser.process(app);
-    if (parser.positionalArguments().size() != 2)
-        parser.showHelp(1);
-    const QString source = QDir(parser.positionalArguments()[0]).absolutePath();
-    const QString target = QDir(parser.positionalArguments()[1]).absolutePath();
-    const QString text = parser.value(textOption);
-    const double x = parser.value(xOption).toDouble();
-    const double y = parser.value(yOption).toDouble();
-    QDir().mkpath(target);
+    bench.parseArguments(QStringLiteral("Headless bulk Insert Text run over a folder of pictures "
+                                        "into a 1280 x 900 client area."),
+        { textOption, xOption, yOption }, QStringLiteral("skip the step and decode timings"),
+        ToolProfiles::insertText());
 
-    const QStringList pictures = BenchJob::acceptedPictures(source, ToolProfiles::insertText());
-    if (pictures.isEmpty())
-        BenchJob::fail(QStringLiteral("no pictures in %1").arg(source));
-
-    ScriptedDialogs dialogs;
-    dialogs.setFailureHandler([](const QString& why) { BenchJob::fail(why); });
-    Services::setDialogs(&dialogs);
-    StubMainWindow mainWindow;
-    TimedAddtext window(mainWindow);
-    BenchJob::sizeClientArea(window, kClientArea);
-
-    dialogs.folder(source);
-    window.mnu_bulk_Click();
-    dialogs.folder(target);
-    window.mnu_folder_Click();
+    TimedAddtext window(bench.mainWindow());
+    bench.openBulkJob(window);
     window.mnu_load_Click();
-    dialogs.text(text);
+    bench.dialogs().text(bench.value(textOption));
     window.mnu_addtext_Click();
-    window.Picture1_MouseMove(x, y);
+    window.Picture1_MouseMove(bench.value(xOption).toDouble(), bench.value(yOption).toDouble());
     window.Picture1_Click();
 
-    dialogs.ok(); // the report
-    BenchJob::timeSave([&] { window.mnu_sav_Click(); }, dialogs, target, QStringLiteral("adt-"),
-                       int(pictures.size()));
-    if (parser.isSet(jobOnly))
+    bench.timeSave([&] { window.mnu_sav_Click(); }, QStringLiteral("adt-"));
+    if (bench.jobOnly())
         return 0;
 
-    // The run's own steps, timed at the seams of the engine's write path.
-    std::printf("steps of the run, ms/picture (wall | processor):\n");
-    for (int s = 0; s < TimedAddtext::StepCount; ++s)
-        printLap(TimedAddtext::name(TimedAddtext::Step(s)), window.total(TimedAddtext::Step(s)),
-            window.pictures());
-    printLap("sum", window.sum(), window.pictures());
-
-    printDecodeTimes("decode only, fitted to 1280 x 900", timeDecoding(pictures, kClientArea));
-    printDecodeTimes("decode only, full size", timeDecoding(pictures, QSize()));
+    BenchJob::printSteps(window);
+    printDecodeTimes(
+        "decode only, fitted to 1280 x 900", timeDecoding(bench.pictures(), BenchJob::kClientArea));
+    printDecodeTimes("decode only, full size", timeDecoding(bench.pictures(), QSize()));
     return 0;
 }

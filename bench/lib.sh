@@ -1,6 +1,7 @@
 # Shared by the benchmark scripts (sourced, not run): settings, the packages
 # they need, the build of the benchmark program $bench_target, the photo set
-# in bench/work/src, and the helpers that record and compare rounds.
+# in bench/work/src, the helpers that record and compare rounds, and the runs
+# and checks of a picture tool's comparison.
 #
 # Installs what it needs (Debian packages) when something is missing.
 set -euo pipefail
@@ -105,8 +106,8 @@ echo "  $progressive of $count are progressive"
 cat "$src"/* >/dev/null # every tool reads them from the page cache
 
 # --- recording rounds ------------------------------------------------------
-check_outputs() { # folder [prefix]
-  local dir=$1 prefix=${2:-adt-} n
+check_outputs() { # folder prefix
+  local dir=$1 prefix=$2 n
   n=$(find "$dir" -maxdepth 1 -name "$prefix*" -type f | wc -l)
   if [ "$n" -ne "$count" ]; then
     echo "$dir holds $n results, $count expected" >&2
@@ -128,24 +129,192 @@ record() { # name
   cpu[$name]+="$c "
   printf '  %-32s %6.2f pictures/s (by processor time %6.2f)\n' "$name" "$w" "$c"
 }
-# Runs "lumaro ARGUMENTS..." as a user's script would, timed by bash from the
-# start of the process to its end (start-up and Load Picture included); leaves
-# "pictures wall-seconds processor-seconds" in $result, or "" when it failed
-# (its messages in bench/work/lumaro-cli.err).
-run_lumaro_cli() { # output-folder arguments...
-  local out=$1
-  shift
-  rm -rf "$out"
-  mkdir -p "$out"
+
+last() { awk '{print $NF}' <<<"$1"; }
+median() { tr ' ' '\n' <<<"$1" | grep . | sort -g | awk '{v[NR] = $1} END {printf "%.2f", NR % 2 ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2}'; }
+
+ratio() { awk -v a="$(median "$1")" -v b="$(median "$2")" 'BEGIN {printf "%.2f", a / b}'; }
+
+print_machine() {
+  echo
+  echo "Machine: $(nproc) cores, load average $(cut -d' ' -f1-3 /proc/loadavg) before the runs."
+}
+
+# --- the runs of a picture tool -------------------------------------------------
+# Each run leaves "pictures wall-seconds processor-seconds" in $result, or ""
+# when it failed (record() then stops the script; the messages are in
+# bench/work/<tool>.err).
+result=""
+
+# COMMAND... timed by bash from its start to its end; the processor time is
+# that of the command and its child processes.
+time_run() { # output-file messages-file command...
+  local out=$1 err=$2
+  shift 2
   local TIMEFORMAT='%R %U %S' times
-  if times=$({ time "$lumaro" "$@" >"$work/lumaro-cli.out" 2>"$work/lumaro-cli.err"; } 2>&1); then
+  if times=$({ time "$@" >"$out" 2>"$err"; } 2>&1); then
     result=$(awk -v n="$count" '{printf "%d %.4f %.4f\n", n, $1, $2 + $3}' <<<"$times")
   else
     result=""
   fi
 }
 
-last() { awk '{print $NF}' <<<"$1"; }
-median() { tr ' ' '\n' <<<"$1" | grep . | sort -g | awk '{v[NR] = $1} END {printf "%.2f", NR % 2 ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2}'; }
+# COMMAND... times itself and prints the figures on its "result:" line.
+self_timed() { # messages-file command...
+  local err=$1
+  shift
+  result=$("$@" 2>"$err" | awk '/^result:/ {print $2, $3, $4}') || result=""
+}
 
-ratio() { awk -v a="$(median "$1")" -v b="$(median "$2")" 'BEGIN {printf "%.2f", a / b}'; }
+# "lumaro SUBCOMMAND --bulk SRC --target OUT OPTIONS..." as a user's script
+# would run it: start-up and Load Picture included.
+run_lumaro_cli() { # subcommand options...
+  local subcommand=$1
+  shift
+  rm -rf "$work/out-cli"
+  mkdir -p "$work/out-cli"
+  time_run "$work/lumaro-cli.out" "$work/lumaro-cli.err" \
+    "$lumaro" "$subcommand" --bulk "$src" --target "$work/out-cli" "$@"
+}
+
+# The window's Save alone, in the benchmark program $bench.
+run_lumaro_window() { # options...
+  rm -rf "$work/out-lumaro"
+  self_timed "$work/lumaro.err" "$bench" --job-only "$@" "$src" "$work/out-lumaro"
+}
+
+run_pillow() { # script options...
+  rm -rf "$work/out-pillow"
+  self_timed "$work/pillow.err" "$python" "$@" "$src" "$work/out-pillow"
+}
+
+# One convert per picture, as a user's script would do it:
+# "convert OPTIONS PHOTO STEPS... OUT", where the script's own
+# imagemagick_steps PHOTO puts STEPS in the array convert_steps.
+imagemagick_loop() { # output-folder prefix options...
+  local out=$1 prefix=$2
+  shift 2
+  local f
+  for f in "$src"/*.jpg; do
+    imagemagick_steps "$f"
+    "$convert" "$@" "$f" "${convert_steps[@]}" "$out/$prefix$(basename "$f")"
+  done
+}
+
+# The processor time is that of the convert processes (ImageMagick may use
+# both cores).
+run_imagemagick() { # output-folder prefix options...
+  rm -rf "$1"
+  mkdir -p "$1"
+  time_run /dev/null "$work/imagemagick.err" imagemagick_loop "$@"
+}
+
+# The rounds, each running every tool once on the same photos, one after the
+# other. The script gives its tool's runs in:
+#   lumaro_options     lumaro's subcommand and its options
+#   window_options     the options of its benchmark program $bench
+#   pillow_options     its Pillow script and that script's options
+#   imagemagick_steps  a function: what convert does to the photo $1
+# and as arguments the prefix of the tool's output files, the size
+# ImageMagick's JPEG decoder is told with -define jpeg:size, the clock (wall
+# or cpu) that decides whether Lumaro was at least as fast as Pillow in a
+# round, and "with-load" to show the load average at the start of each round.
+# Leaves the count of those rounds in $ahead, and that clock's name in $ahead_by.
+run_rounds() { # prefix jpeg-size wall|cpu [with-load]
+  local prefix=$1 jpeg_size=$2 show_load=${4:-} round load=""
+  local -n lead_clock=$3
+  ahead_by=$([ "$3" = wall ] && echo "wall clock" || echo "processor time")
+  ahead=0
+  for round in $(seq 1 "$rounds"); do
+    [ "$show_load" = with-load ] && load=" (load average $(cut -d' ' -f1 /proc/loadavg))"
+    echo "Round $round$load:"
+    run_lumaro_cli "${lumaro_options[@]}"
+    check_outputs "$work/out-cli" "$prefix"
+    record Lumaro
+    run_lumaro_window "${window_options[@]}"
+    check_outputs "$work/out-lumaro" "$prefix"
+    record "Lumaro window"
+    run_pillow "${pillow_options[@]}"
+    check_outputs "$work/out-pillow" "$prefix"
+    record Pillow
+    ahead=$((ahead + $(awk -v a="$(last "${lead_clock[Lumaro]}")" \
+      -v b="$(last "${lead_clock[Pillow]}")" 'BEGIN {print (a >= b)}') ))
+    run_imagemagick "$work/out-im-size" "$prefix" -define "jpeg:size=$jpeg_size"
+    check_outputs "$work/out-im-size" "$prefix"
+    record "ImageMagick jpeg:size"
+    run_imagemagick "$work/out-im" "$prefix"
+    check_outputs "$work/out-im" "$prefix"
+    record ImageMagick
+  done
+}
+
+# Per photo: whether the fit into 1280 x 900 reduces both sides, in which case
+# the watermark tools double the output.
+declare -A doubled
+find_doubled() {
+  local line path w h
+  for line in "${chosen[@]}"; do
+    read -r path w h _ <<<"$line"
+    doubled[$(basename "$path")]=$(awk -v w="$w" -v h="$h" \
+      'BEGIN {if (w > 1280) {h = h * 1280 / w; print (h > 900) ? 1 : 0} else print 0}')
+  done
+}
+doubled_count() { grep -o 1 <<<"${doubled[*]}" | wc -l; }
+# Puts the convert step that doubles the photo's output, if any, in the array doubling.
+set_doubling() { # photo
+  if [ "${doubled[$(basename "$1")]}" = 1 ]; then
+    doubling=(-resize 200%)
+  else
+    doubling=()
+  fi
+}
+
+output_sizes() { # folder prefix
+  (cd "$1" && identify -format '%f %w %h\n' "$2"* | sort)
+}
+
+# The tools must agree on every output's size.
+check_sizes() { # prefix
+  local p=$1
+  if ! diff <(output_sizes "$work/out-lumaro" "$p") <(output_sizes "$work/out-pillow" "$p") >/dev/null \
+    || ! diff <(output_sizes "$work/out-lumaro" "$p") <(output_sizes "$work/out-im-size" "$p") >/dev/null; then
+    echo "Output sizes differ between the tools:" >&2
+    paste <(output_sizes "$work/out-lumaro" "$p") <(output_sizes "$work/out-pillow" "$p") \
+      <(output_sizes "$work/out-im-size" "$p") >&2
+  fi
+}
+
+# Both ways of running Lumaro write the same bytes.
+check_cli_matches_window() {
+  if diff -r "$work/out-cli" "$work/out-lumaro" >/dev/null; then
+    echo "The command line and the window wrote identical files."
+  else
+    echo "The command line and the window wrote different files:" >&2
+    diff -rq "$work/out-cli" "$work/out-lumaro" >&2 || true
+  fi
+}
+
+# The benchmark program once more, without --job-only, for its own timings.
+run_window_steps() { # heading
+  echo
+  echo "$1"
+  rm -rf "$work/out-lumaro"
+  "$bench" "${window_options[@]}" "$src" "$work/out-lumaro" 2>"$work/lumaro.err" \
+    | grep -v '^result:' | sed 's/^/  /'
+}
+
+# The medians of the rounds and Lumaro's ratios to the other runs.
+print_summary() {
+  local name other
+  echo
+  echo "Median of $rounds rounds, pictures/s (wall clock | processor time):"
+  for name in Lumaro "Lumaro window" Pillow "ImageMagick jpeg:size" ImageMagick; do
+    printf '  %-32s %6s | %6s\n' "$name" "$(median "${wall[$name]}")" "$(median "${cpu[$name]}")"
+  done
+  echo "Ratios of the medians (wall clock | processor time):"
+  for other in "Lumaro window" Pillow ImageMagick "ImageMagick jpeg:size"; do
+    printf '  %-32s %6s | %6s\n' "Lumaro / $other" "$(ratio "${wall[Lumaro]}" "${wall[$other]}")" \
+      "$(ratio "${cpu[Lumaro]}" "${cpu[$other]}")"
+  done
+  echo "Lumaro was at least as fast as Pillow ($ahead_by) in $ahead of $rounds rounds."
+}

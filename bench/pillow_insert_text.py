@@ -7,12 +7,11 @@ Liberation Serif, a temporary BMP written and read back, the final JPEG at
 quality 75, the BMP deleted. Prints pictures per second by the wall clock
 and by processor time.
 """
-import argparse
 import os
-import sys
-import time
 
 from PIL import Image, ImageDraw, ImageFont
+
+import pillow_common
 
 
 def fitted(size, box):
@@ -27,50 +26,25 @@ def insert_text(source, target, box, font, text, position):
     temporary = os.path.join(target, "adtx-" + base + ".bmp")
     final = os.path.join(target, "adt-" + base + extension)
     with Image.open(source) as decoded:
-        size = fitted(decoded.size, box)
-        decoded.draft("RGB", size)  # smallest DCT scale still covering size
-        decoded.load()
-        picture = decoded if decoded.mode == "RGB" else decoded.convert("RGB")
-        if picture.size != size:
-            picture = picture.resize(size)
+        picture = pillow_common.decoded_at(decoded, fitted(decoded.size, box))
     ImageDraw.Draw(picture).text(position, text, fill=(0, 0, 0), font=font)
-    picture.save(temporary, "BMP")
-    with Image.open(temporary) as reread:
-        reread.load()
-        reread.save(final, "JPEG", quality=75)
-    os.remove(temporary)
+    pillow_common.write_through_bmp(picture, temporary, final)
+
+
+def add_options(parser):
+    pillow_common.add_text_options(parser, 16, "pixels")
+    pillow_common.add_mark_options(parser)
 
 
 def main():
-    parser = argparse.ArgumentParser(description=__doc__)
-    parser.add_argument("source")
-    parser.add_argument("target")
-    parser.add_argument("--font", required=True, help="TrueType file")
-    parser.add_argument("--size", type=int, default=16, help="pixels")
-    parser.add_argument("--text", default="Lumaro")
-    parser.add_argument("--x", type=int, default=102)
-    parser.add_argument("--y", type=int, default=53)
-    parser.add_argument("--box", default="1280x900")
-    args = parser.parse_args()
-
-    box = tuple(int(v) for v in args.box.split("x"))
+    args = pillow_common.arguments(__doc__, add_options)
     font = ImageFont.truetype(args.font, args.size)
-    os.makedirs(args.target, exist_ok=True)
-    sources = sorted(os.path.join(args.source, n) for n in os.listdir(args.source)
-                     if n.lower().endswith(".jpg"))
-    if not sources:
-        sys.exit("no pictures in " + args.source)
-    start = time.perf_counter()
-    processor_start = time.process_time()
-    for source in sources:
-        insert_text(source, args.target, box, font, args.text, (args.x, args.y))
-    seconds = time.perf_counter() - start
-    processor = time.process_time() - processor_start
-    print("pictures: %d in %.3f s (processor time %.3f s)" % (len(sources), seconds, processor))
-    print("Pillow pictures/s: %.2f (by processor time %.2f)"
-          % (len(sources) / seconds, len(sources) / processor))
-    # pictures, wall seconds, processor seconds: read by run.sh
-    print("result: %d %.4f %.4f" % (len(sources), seconds, processor))
+
+    def job(sources):
+        for source in sources:
+            insert_text(source, args.target, args.box, font, args.text, (args.x, args.y))
+
+    pillow_common.run(args.source, args.target, ".jpg", job)
 
 
 if __name__ == "__main__":

@@ -6,15 +6,12 @@
 // The window is shown (offscreen platform unless QT_QPA_PLATFORM says
 // otherwise); --hidden lists with the window hidden, for comparison.
 
-#include "Screen.h"
-#include "ScriptedDialogs.h"
-#include "Services.h"
+#include "HeadlessApp.h"
 #include "Stopwatch.h"
-#include "StubMainWindow.h"
 #include "frm_RenBulk.h"
 
-#include <QApplication>
 #include <QCommandLineParser>
+#include <QFile>
 #include <QListWidget>
 #include <QTemporaryDir>
 
@@ -24,13 +21,7 @@
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QTemporaryDir home;
-    qputenv("LUMARO_HOME", QFile::encodeName(home.path()));
-    QApplication app(argc, argv);
-    Screen::pin(96, 96, 1920, 1080, 32);
-
+    HeadlessApp app(argc, argv);
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral("Bulk Rename: Dir over a folder of N files."));
     parser.addHelpOption();
@@ -39,7 +30,7 @@ int main(int argc, char** argv)
     const QCommandLineOption hiddenOption(QStringLiteral("hidden"),
                                           QStringLiteral("list with the window hidden"));
     parser.addOptions({filesOption, hiddenOption});
-    parser.process(app);
+    parser.process(app.application());
     const int count = parser.value(filesOption).toInt();
 
     QTemporaryDir folder;
@@ -54,20 +45,13 @@ int main(int argc, char** argv)
         ::close(fd);
     }
 
-    ScriptedDialogs dialogs;
-    dialogs.setFailureHandler([](const QString& why) {
-        std::fprintf(stderr, "rename_listing_bench: %s\n", qPrintable(why));
-        std::exit(2);
-    });
-    Services::setDialogs(&dialogs);
-    StubMainWindow mainWindow;
-    frm_RenBulk window(mainWindow);
+    frm_RenBulk window(app.mainWindow());
     if (!parser.isSet(hiddenOption)) {
         window.show();
         QCoreApplication::processEvents();
     }
 
-    dialogs.folder(folder.path());
+    app.dialogs().folder(folder.path());
     Stopwatch clock;
     window.cmddir_Click();
     const Stopwatch::Lap lap = clock.lap();

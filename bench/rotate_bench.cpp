@@ -10,18 +10,11 @@
 #include "RotateCells.h"
 #include "RotatePicture.h"
 #include "Screen.h"
-#include "ScriptedDialogs.h"
-#include "Services.h"
 #include "StdPicture.h"
-#include "StubMainWindow.h"
 #include "ToolProfiles.h"
 #include "frm_Pusing.h"
 
-#include <QApplication>
-#include <QCommandLineParser>
-#include <QDir>
 #include <QRandomGenerator>
-#include <QTemporaryDir>
 
 #include <algorithm>
 #include <cstdio>
@@ -90,68 +83,31 @@ void timeTurn(int depth, int rounds)
 
 int main(int argc, char** argv)
 {
-    QTemporaryDir home;
-    BenchJob::setUpHeadless(home.path());
-    QApplication app(argc, argv);
-    Screen::pin(96, 96, 1920, 1080, 32);
+    BenchJob bench(argc, argv);
+    bench.parseArguments(
+        QStringLiteral("Headless bulk Rotate (+90 degrees) run over a folder of pictures."), {},
+        QStringLiteral("skip the step, decode and turn timings"), ToolProfiles::rotate());
 
-    QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral(
-        "Headless bulk Rotate (+90 degrees) run over a folder of pictures."));
-    parser.addHelpOption();
-    parser.addPositionalArgument(QStringLiteral("source"), QStringLiteral("folder of pictures"));
-    parser.addPositionalArgument(QStringLiteral("target"), QStringLiteral("folder for the results"));
-    const QCommandLineOption jobOnly(QStringLiteral("job-only"),
-                                     QStringLiteral("skip the step, decode and turn timings"));
-    parser.addOption(jobOnly);
-    parser.process(app);
-    if (parser.positionalArguments().size() != 2)
-        parser.showHelp(1);
-    const QString source = QDir(parser.positionalArguments()[0]).absolutePath();
-    const QString target = QDir(parser.positionalArguments()[1]).absolutePath();
-    QDir().mkpath(target);
-
-    const QStringList pictures = BenchJob::acceptedPictures(source, ToolProfiles::rotate());
-    if (pictures.isEmpty())
-        BenchJob::fail(QStringLiteral("no pictures in %1").arg(source));
-
-    ScriptedDialogs dialogs;
-    dialogs.setFailureHandler([](const QString& why) { BenchJob::fail(why); });
-    Services::setDialogs(&dialogs);
-    StubMainWindow mainWindow;
-    TimedPusing window(mainWindow);
-    BenchJob::sizeClientArea(window, QSize(1280, 900));
-
-    dialogs.folder(source);
-    window.mnu_bulk_Click();
-    dialogs.folder(target);
-    window.mnu_folder_Click();
+    TimedPusing window(bench.mainWindow());
+    bench.openBulkJob(window);
     window.mnu_loadpic_Click();
 
-    dialogs.ok(); // the report
-    BenchJob::timeSave([&] { window.mnu_90pos_Click(); }, dialogs, target, QStringLiteral("rot-"),
-                       int(pictures.size()));
-    std::printf("doubled (larger than the preview box): %d of %d\n", window.doubled,
-                int(pictures.size()));
-    if (parser.isSet(jobOnly))
+    bench.timeSave([&] { window.mnu_90pos_Click(); }, QStringLiteral("rot-"));
+    std::printf(
+        "doubled (larger than the preview box): %d of %d\n", window.doubled, bench.pictureCount());
+    if (bench.jobOnly())
         return 0;
 
-    // The run's own steps, timed at the seams of the engine's write path.
-    using Steps = TimedWindow<frm_Pusing>;
-    std::printf("steps of the run, ms/picture (wall | processor):\n");
-    for (int s = 0; s < Steps::StepCount; ++s)
-        BenchJob::printLap(Steps::name(Steps::Step(s)), window.total(Steps::Step(s)),
-                           window.pictures());
-    BenchJob::printLap("sum", window.sum(), window.pictures());
+    BenchJob::printSteps(window);
 
     Stopwatch::Lap decode;
-    for (const QString& path : pictures) {
+    for (const QString& path : bench.pictures()) {
         Stopwatch timer;
         const StdPicture picture = LoadPicture(path, QSize(1067, 1067));
         decode += timer.lap();
     }
     std::printf("decode only, fitted to the work box, ms/picture (wall | processor):\n");
-    BenchJob::printLap("all", decode, int(pictures.size()));
+    BenchJob::printLap("all", decode, bench.pictureCount());
 
     std::printf("turn of a 1067 x 1067 work picture, median ms of processor time:\n");
     std::printf("  depth GetBitmapPixels rotateCells SetBitmapPixels RotatePicture\n");
