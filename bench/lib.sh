@@ -13,6 +13,7 @@ work=$root/bench/work
 src=$work/src
 min_pictures=20
 text=Lumaro
+with_imagemagick=yes
 
 # Camera photos from another wallpaper package, used only when the lomiri
 # wallpapers give fewer than $min_pictures large photos.
@@ -40,7 +41,7 @@ install_missing() {
 
 install_missing cmake ninja-build g++ pkg-config qt6-base-dev qt6-qpa-plugins libfreeimage-dev \
   libgif-dev libimagequant-dev libgtest-dev fonts-liberation \
-  lomiri-wallpapers imagemagick python3-pil
+  lomiri-wallpapers imagemagick python3-pil libjpeg-turbo-progs
 
 # Debian's interpreter and ImageMagick, whatever else comes first on PATH.
 python=/usr/bin/python3
@@ -103,7 +104,37 @@ for line in "${chosen[@]}"; do
 done
 count=${#chosen[@]}
 echo "  $progressive of $count are progressive"
-cat "$src"/* >/dev/null # every tool reads them from the page cache
+
+# The same photos re-coded losslessly as baseline JPEGs: every decoder then
+# works a row of blocks at a time instead of holding the whole picture's
+# coefficients.
+baseline_src=$work/src-baseline
+rm -rf "$baseline_src"
+mkdir -p "$baseline_src"
+for f in "$src"/*.jpg; do
+  jpegtran -copy all -optimize -outfile "$baseline_src/$(basename "$f")" "$f"
+done
+
+# Both halves of the listing, for two processes side by side.
+halves() { # folder
+  local i=0 f
+  rm -rf "$work/half-1" "$work/half-2"
+  mkdir -p "$work/half-1" "$work/half-2"
+  for f in "$1"/*.jpg; do
+    ln "$f" "$work/half-$((i * 2 / count + 1))/"
+    i=$((i + 1))
+  done
+}
+halves "$src"
+cat "$src"/* "$baseline_src"/* >/dev/null # every tool reads them from the page cache
+
+# BUSY_CORE=1 keeps one core busy with a loop for the whole script, to see a
+# run share the machine.
+if [ "${BUSY_CORE:-0}" = 1 ]; then
+  "$python" -c 'while True: pass' &
+  busy_pid=$!
+  trap 'kill $busy_pid 2>/dev/null' EXIT
+fi
 
 # --- recording rounds ------------------------------------------------------
 check_outputs() { # folder prefix
@@ -183,9 +214,27 @@ run_lumaro_window() { # options...
   self_timed "$work/lumaro.err" "$bench" --job-only "$@" "$src" "$work/out-lumaro"
 }
 
+# The same without the decoding workers: one thread, as before they came.
+run_lumaro_cli_one_thread() { # subcommand options...
+  LUMARO_DECODE_WORKERS=0 run_lumaro_cli "$@"
+}
+
 run_pillow() { # script options...
   rm -rf "$work/out-pillow"
   self_timed "$work/pillow.err" "$python" "$@" "$src" "$work/out-pillow"
+}
+
+# Pillow as two processes, each on its half of the listing, both writing into
+# one folder; timed from the start of the first to the end of the last.
+pillow_halves() { # script options...
+  "$python" "$@" "$work/half-1" "$work/out-pillow2" >/dev/null &
+  local first=$!
+  "$python" "$@" "$work/half-2" "$work/out-pillow2" >/dev/null
+  wait "$first"
+}
+run_pillow_halves() { # script options...
+  rm -rf "$work/out-pillow2"
+  time_run /dev/null "$work/pillow2.err" pillow_halves "$@"
 }
 
 # One convert per picture, as a user's script would do it:
@@ -234,11 +283,18 @@ run_rounds() { # prefix jpeg-size wall|cpu [with-load]
     run_lumaro_window "${window_options[@]}"
     check_outputs "$work/out-lumaro" "$prefix"
     record "Lumaro window"
+    run_lumaro_cli_one_thread "${lumaro_options[@]}"
+    check_outputs "$work/out-cli" "$prefix"
+    record "Lumaro one thread"
     run_pillow "${pillow_options[@]}"
     check_outputs "$work/out-pillow" "$prefix"
     record Pillow
     ahead=$((ahead + $(awk -v a="$(last "${lead_clock[Lumaro]}")" \
       -v b="$(last "${lead_clock[Pillow]}")" 'BEGIN {print (a >= b)}') ))
+    run_pillow_halves "${pillow_options[@]}"
+    check_outputs "$work/out-pillow2" "$prefix"
+    record "Pillow two processes"
+    [ "$with_imagemagick" = yes ] || continue
     run_imagemagick "$work/out-im-size" "$prefix" -define "jpeg:size=$jpeg_size"
     check_outputs "$work/out-im-size" "$prefix"
     record "ImageMagick jpeg:size"
@@ -246,6 +302,18 @@ run_rounds() { # prefix jpeg-size wall|cpu [with-load]
     check_outputs "$work/out-im" "$prefix"
     record ImageMagick
   done
+}
+
+# The rounds that follow run on the baseline copies of the photos (Lumaro
+# and Pillow only: ImageMagick's place is known from the first set).
+use_baseline_set() {
+  echo
+  echo "The same photos as baseline JPEGs (jpegtran -optimize, lossless):"
+  src=$baseline_src
+  halves "$src"
+  with_imagemagick=no
+  wall=()
+  cpu=()
 }
 
 # Per photo: whether the fit into 1280 x 900 reduces both sides, in which case
@@ -308,11 +376,13 @@ print_summary() {
   local name other
   echo
   echo "Median of $rounds rounds, pictures/s (wall clock | processor time):"
-  for name in Lumaro "Lumaro window" Pillow "ImageMagick jpeg:size" ImageMagick; do
+  local names=(Lumaro "Lumaro window" "Lumaro one thread" Pillow "Pillow two processes")
+  [ "$with_imagemagick" = yes ] && names+=("ImageMagick jpeg:size" ImageMagick)
+  for name in "${names[@]}"; do
     printf '  %-32s %6s | %6s\n' "$name" "$(median "${wall[$name]}")" "$(median "${cpu[$name]}")"
   done
   echo "Ratios of the medians (wall clock | processor time):"
-  for other in "Lumaro window" Pillow ImageMagick "ImageMagick jpeg:size"; do
+  for other in "${names[@]:1}"; do
     printf '  %-32s %6s | %6s\n' "Lumaro / $other" "$(ratio "${wall[Lumaro]}" "${wall[$other]}")" \
       "$(ratio "${cpu[Lumaro]}" "${cpu[$other]}")"
   done

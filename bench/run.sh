@@ -46,3 +46,6 @@ echo "Lumaro per picture with that taken off (wall clock): command line" \
     'BEGIN {printf "%.2f", n / (n / r - s)}') pictures/s, window $(median "${wall[Lumaro window]}") pictures/s."
 
 print_summary
+use_baseline_set
+run_rounds adt- 1280x900 wall
+print_summary

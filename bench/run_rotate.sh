@@ -29,4 +29,7 @@ check_sizes rot-
 check_cli_matches_window
 run_window_steps "The window program, one more run with the step, decode and turn timings:"
 print_summary
+use_baseline_set
+run_rounds rot- 1067x1067 cpu with-load
+print_summary
 echo "Load average after the runs: $(cut -d' ' -f1-3 /proc/loadavg)."

@@ -39,4 +39,7 @@ check_sizes awtx-
 check_cli_matches_window
 run_window_steps "The window program, one more run with the step timings:"
 print_summary
+use_baseline_set
+run_rounds awtx- 1280x900 cpu
+print_summary
 echo "Load average after the runs: $(cut -d' ' -f1-3 /proc/loadavg)."
