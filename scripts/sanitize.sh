@@ -8,7 +8,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${1:-build-sanitize}
-scripts/setup.sh --deps-only
+scripts/setup.sh --deps-only --tests
 root=$PWD
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
   -DLUMARO_FUZZ=ON -DLUMARO_BUILD_BENCH=OFF

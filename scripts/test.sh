@@ -3,7 +3,7 @@
 # run headless; the real-window test starts its own X server.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/setup.sh
+scripts/setup.sh --tests
 export QT_QPA_PLATFORM="${QT_QPA_PLATFORM:-offscreen}"
 cd build
 ctest --output-on-failure -j 2

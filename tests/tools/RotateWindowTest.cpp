@@ -451,7 +451,7 @@ TEST_F(RotateWindowTest, PhotoIsTurnedExactlyAsQImageTurnsIt)
 {
     const QString photo = QStringLiteral("/usr/share/backgrounds/aitzgorri_by_Aitzol_Berasategi.jpg");
     if (!QFile::exists(photo))
-        GTEST_SKIP() << "the photo comes with lomiri-wallpapers-16.04 (scripts/setup.sh)";
+        GTEST_SKIP() << "the photo comes with lomiri-wallpapers-16.04 (scripts/setup.sh --tests)";
     open();
     const QString path = source + QStringLiteral("/photo.jpg");
     ASSERT_TRUE(QFile::copy(photo, path));
