@@ -95,6 +95,8 @@ inline constexpr BilingualText areaNotSet {
     "kawasan pratonton tidak dapat dijadikan %1 x %2 piksel di sini",
     "the preview area cannot be made %1 x %2 pixels here"
 };
+inline constexpr BilingualText outputLost { "laporan tidak dapat ditulis ke output standard: %1",
+    "the report could not be written to standard output: %1" };
 inline constexpr BilingualText internalError { "ralat dalaman: %1", "internal error: %1" };
 
 } // namespace CliTexts

@@ -86,14 +86,27 @@ bool wants(int argc, char** argv)
         || first == QLatin1String(SharedOptions::version.name) || isLanguageOption(first);
 }
 
-int run(int argc, char** argv)
+namespace {
+
+// A report that never reached standard output is a failure of the job,
+// whatever the job itself did.
+int reportWasWritten(int status, Console& console, const QString& language)
+{
+    if (console.outFailure().isEmpty())
+        return status;
+    console.err(QStringLiteral("lumaro: ")
+        + CliTexts::filled(language, CliTexts::outputLost, { console.outFailure() }));
+    return status == 0 ? 1 : status;
+}
+
+// The job or the help the arguments ask for; its exit status.
+int execute(int argc, char** argv, Console& console, QString& language)
 {
     QStringList arguments;
     for (int i = 1; i < argc; ++i)
         arguments << QString::fromLocal8Bit(argv[i]);
-    Console console;
     std::optional<UsageError> wrongLanguage;
-    const QString language = languageOf(arguments, wrongLanguage);
+    language = languageOf(arguments, wrongLanguage);
 
     // The subcommand is the first word, after a --lang given before it.
     qsizetype at = 0;
@@ -157,6 +170,16 @@ int run(int argc, char** argv)
                 language, CliTexts::internalError, { QString::fromLocal8Bit(error.what()) }));
         return 1;
     }
+}
+
+} // namespace
+
+int run(int argc, char** argv)
+{
+    Console console;
+    QString language = QStringLiteral("eng");
+    const int status = execute(argc, argv, console, language);
+    return reportWasWritten(status, console, language);
 }
 
 } // namespace CommandLine

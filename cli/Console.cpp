@@ -1,15 +1,25 @@
 #include "Console.h"
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <unistd.h>
 
 namespace {
 
-void write(std::FILE* stream, const QString& text)
+// The system's text when the write or its flush failed, else empty.
+QString write(std::FILE* stream, const QString& text)
 {
     const QByteArray bytes = text.toUtf8();
-    std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stream);
-    std::fflush(stream);
+    errno = 0;
+    const bool written = std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stream)
+            == size_t(bytes.size())
+        && std::fflush(stream) == 0;
+    if (written)
+        return QString();
+    const int cause = errno != 0 ? errno : EIO;
+    std::clearerr(stream);
+    return QString::fromLocal8Bit(std::strerror(cause));
 }
 
 } // namespace
@@ -24,7 +34,9 @@ Console::~Console() { endProgress(); }
 void Console::out(const QString& text)
 {
     endProgress();
-    write(stdout, text + QLatin1Char('\n'));
+    const QString failure = write(stdout, text + QLatin1Char('\n'));
+    if (m_outFailure.isEmpty())
+        m_outFailure = failure;
 }
 
 void Console::err(const QString& line)

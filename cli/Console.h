@@ -19,8 +19,12 @@ public:
     void endProgress();
 
     bool errIsTerminal() const { return m_terminal; }
+    // The system's text for the first write to standard output that failed
+    // (a full disk, a closed pipe), or empty: the report is then lost.
+    QString outFailure() const { return m_outFailure; }
 
 private:
     bool m_terminal;
+    QString m_outFailure;
     bool m_progressShown = false;
 };

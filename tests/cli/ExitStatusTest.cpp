@@ -214,6 +214,37 @@ TEST_F(CliTest, UsageErrorsSayWhatIsWrongWithStatusTwo)
     EXPECT_EQ(filesIn(folders.out), QStringList());
 }
 
+// Standard output on a full disk: the job still does its work, but the lost
+// report makes the status 1 and is named on standard error, in the job's
+// language; help and version likewise.
+TEST_F(CliTest, AReportThatCannotBeWrittenIsAFailure)
+{
+    writePhoto(src(QStringLiteral("a.jpg")), QSize(40, 30), "jpg");
+    const QStringList job { QStringLiteral("text"), QStringLiteral("--bulk"), folders.src,
+        QStringLiteral("--target"), folders.out, QStringLiteral("--text"), QStringLiteral("Hi") };
+    struct Case {
+        QStringList arguments;
+        const char* line;
+    };
+    const Case cases[] = {
+        { job, "lumaro: the report could not be written to standard output: No space left on device" },
+        { job + QStringList { QStringLiteral("--lang"), QStringLiteral("bm") },
+            "lumaro: laporan tidak dapat ditulis ke output standard: No space left on device" },
+        { { QStringLiteral("--help") },
+            "lumaro: the report could not be written to standard output: No space left on device" },
+        { { QStringLiteral("--version") },
+            "lumaro: the report could not be written to standard output: No space left on device" },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.arguments.join(QLatin1Char(' ')).toStdString());
+        const LumaroResult result
+            = runLumaro(c.arguments, folders.home(), QStringLiteral("/dev/full"));
+        EXPECT_EQ(result.status, 1);
+        EXPECT_EQ(result.errLines(), QStringList { QLatin1String(c.line) });
+    }
+    EXPECT_EQ(filesIn(folders.out), QStringList { QStringLiteral("adt-a.jpg") });
+}
+
 TEST_F(CliTest, HelpInBothLanguagesAndTheVersion)
 {
     const LumaroResult english = runLumaro({ "text", "--help" }, folders.home());

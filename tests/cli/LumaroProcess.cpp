@@ -30,10 +30,13 @@ QStringList LumaroResult::errLines() const
     return lines;
 }
 
-LumaroResult runLumaro(const QStringList& arguments, const QString& home)
+LumaroResult runLumaro(
+    const QStringList& arguments, const QString& home, const QString& standardOutput)
 {
     QProcess process;
     process.setProcessEnvironment(lumaroEnvironment(home));
+    if (!standardOutput.isEmpty())
+        process.setStandardOutputFile(standardOutput);
     process.start(QStringLiteral(LUMARO_BINARY), arguments);
     LumaroResult result;
     if (!process.waitForFinished(120000)) {

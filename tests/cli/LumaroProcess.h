@@ -17,7 +17,9 @@ struct LumaroResult {
 // The environment it runs in.
 QProcessEnvironment lumaroEnvironment(const QString& home);
 
-LumaroResult runLumaro(const QStringList& arguments, const QString& home);
+// standardOutput: a file its standard output goes to instead of the result.
+LumaroResult runLumaro(
+    const QStringList& arguments, const QString& home, const QString& standardOutput = {});
 
 // The same with standard error on a terminal (a pseudo-terminal), for what
 // only a terminal gets; standard output is dropped.
