@@ -343,7 +343,9 @@ TEST_F(RenBulkTest, TenThousandAndOneFilesStopAtTheLimit)
 }
 
 struct CollisionCase {
+    const char* language;
     bool goOn;
+    const char* question; // how the question begins
     const char* done;
     QStringList after;
     QStringList onDisk;
@@ -352,14 +354,17 @@ struct CollisionCase {
 TEST_F(RenBulkTest, ACollisionKeepsBothFilesAndAsksWhetherToGoOn)
 {
     const CollisionCase cases[] = {
-        { true, "2 files were renamed.", { "x-0000.jpg", "x-0002.jpg" },
+        { "eng", true, "Cannot rename ", "2 files were renamed.", { "x-0000.jpg", "x-0002.jpg" },
             { "b.jpg", "x-0000.jpg", "x-0002.jpg" } },
-        { false, "1 files were renamed.", { "x-0000.jpg" },
+        { "eng", false, "Cannot rename ", "1 files were renamed.", { "x-0000.jpg" },
             { "b.jpg", "x-0000.jpg", "x-0001.jpg" } },
+        { "bm", true, "Tidak dapat menamakan semula ", "2 fail telah dinamakan semula.",
+            { "x-0000.jpg", "x-0002.jpg" }, { "b.jpg", "x-0000.jpg", "x-0002.jpg" } },
     };
     for (const CollisionCase& c : cases) {
-        SCOPED_TRACE(c.goOn ? "Yes" : "No");
-        const QString dir = path(c.goOn ? "yes" : "no");
+        SCOPED_TRACE(std::string(c.language) + (c.goOn ? " Yes" : " No"));
+        main.language = QString::fromLatin1(c.language);
+        const QString dir = path(QString::fromLatin1(c.language) + (c.goOn ? "-yes" : "-no"));
         writeText(dir + "/a.jpg", "A");
         writeText(dir + "/b.jpg", "B");
         writeText(dir + "/x-0001.jpg", "earlier"); // b.jpg's new name is taken
@@ -370,7 +375,8 @@ TEST_F(RenBulkTest, ACollisionKeepsBothFilesAndAsksWhetherToGoOn)
         const auto& question = dialogs->calls()[dialogs->calls().size() - 2];
         EXPECT_EQ(question.title, QStringLiteral("Error"));
         EXPECT_EQ(question.buttons, MessageButtons::YesNo);
-        EXPECT_TRUE(question.text.contains(dir + "/b.jpg")) << question.text.toStdString();
+        EXPECT_TRUE(question.text.startsWith(QString::fromUtf8(c.question) + dir + "/b.jpg"))
+            << question.text.toStdString();
         EXPECT_TRUE(question.text.endsWith(QStringLiteral("\nContinue?")));
 
         expectDone(QString::fromLatin1(c.done));
