@@ -13,9 +13,10 @@ struct DecodedImage {
 };
 
 // Decodes a picture file within the decoding budget. FileNotFound,
-// AccessDenied, UnknownImageFormat (not a picture we read), OutOfMemory (a
-// declared size beyond the budget) or GenericError (damaged or truncated
-// data) when it cannot; nothing is ever decoded in part.
+// AccessDenied, Win32Error (a read failed), GenericError (not a picture we
+// read, a declared size beyond the budget, damaged or truncated data) or
+// OutOfMemory (no room for the converted pixels) when it cannot; nothing is
+// ever decoded in part.
 Status decodePictureFile(const QString& path, DecodedImage& picture);
 
 } // namespace gdiplus
