@@ -16,6 +16,8 @@ DecodeAhead::~DecodeAhead()
     {
         const std::lock_guard lock(m_mutex);
         m_stopping = true;
+        for (const auto& job : m_jobs)
+            drop(job);
         m_jobs.clear();
     }
     m_wake.notify_all();
@@ -29,18 +31,34 @@ int DecodeAhead::workersForThisMachine()
     return std::clamp(cores, 1, 2);
 }
 
-StdPicture DecodeAhead::decode(const QString& path, QSize box)
+// On success the decode's bytes are still counted by the gate and left in
+// bytes, for the caller to settle or release.
+StdPicture DecodeAhead::decode(
+    const QString& path, QSize box, DecodeMemoryGate::Ticket ticket, qint64& bytes)
 {
-    qint64 held = 0;
-    struct Release {
-        DecodeMemoryGate& gate;
-        qint64& bytes;
-        ~Release() { gate.release(bytes); }
-    } release{m_gate, held};
-    return LoadPicture(path, box, [&](qint64 bytes) {
-        m_gate.acquire(bytes);
-        held = bytes;
-    });
+    bytes = 0;
+    try {
+        return LoadPicture(path, box, [&](qint64 needed) {
+            m_gate.acquire(ticket, needed);
+            bytes = needed;
+        });
+    } catch (...) {
+        m_gate.release(bytes);
+        bytes = 0;
+        throw;
+    }
+}
+
+void DecodeAhead::drop(const std::shared_ptr<Job>& job)
+{
+    job->dropped = true;
+    m_gate.close(job->ticket);
+    if (job->done) {
+        m_gate.releaseHeld(job->held);
+        job->held = 0;
+        job->picture.reset();
+    }
+    // A decode under way gives its bytes back when it is done.
 }
 
 void DecodeAhead::work()
@@ -60,14 +78,22 @@ void DecodeAhead::work()
         lock.unlock();
         std::optional<StdPicture> picture;
         std::unique_ptr<RuntimeError> failure;
+        qint64 bytes = 0;
         try {
-            picture = decode(job->path, job->box);
+            picture = decode(job->path, job->box, job->ticket, bytes);
         } catch (const RuntimeError& e) {
             failure = std::make_unique<RuntimeError>(e);
         } catch (const std::exception& e) {
             failure = std::make_unique<RuntimeError>(QString::fromLocal8Bit(e.what()));
         }
         lock.lock();
+        if (picture && !job->dropped) {
+            job->held = picture->image.sizeInBytes();
+            m_gate.settle(bytes, job->held);
+        } else {
+            m_gate.release(bytes);
+            picture.reset();
+        }
         job->picture = std::move(picture);
         job->failure = std::move(failure);
         job->done = true;
@@ -87,6 +113,8 @@ void DecodeAhead::prefetch(const QString& path, QSize box)
         auto job = std::make_shared<Job>();
         job->path = path;
         job->box = box;
+        job->ticket = m_nextTicket++;
+        m_gate.open(job->ticket);
         m_jobs.push_back(std::move(job));
     }
     m_wake.notify_one();
@@ -104,14 +132,23 @@ StdPicture DecodeAhead::take(const QString& path, QSize box)
             job = *it;
             m_jobs.erase(it);
             if (!job->started) {
+                m_gate.close(job->ticket);
                 job.reset(); // not begun: decode it here rather than wait
             } else {
                 m_finished.wait(lock, [&] { return job->done; });
+                m_gate.close(job->ticket);
+                // From here the picture is the run's, outside the budget.
+                m_gate.releaseHeld(job->held);
+                job->held = 0;
             }
         }
     }
-    if (!job)
-        return decode(path, box);
+    if (!job) {
+        qint64 bytes = 0;
+        StdPicture picture = decode(path, box, DecodeMemoryGate::kNow, bytes);
+        m_gate.release(bytes);
+        return picture;
+    }
     if (job->failure)
         throw RuntimeError(*job->failure);
     return std::move(*job->picture);
@@ -120,7 +157,8 @@ StdPicture DecodeAhead::take(const QString& path, QSize box)
 void DecodeAhead::clear()
 {
     const std::lock_guard lock(m_mutex);
-    // Running decodes keep their job alive through the worker's own reference.
+    for (const auto& job : m_jobs)
+        drop(job);
     m_jobs.clear();
 }
 

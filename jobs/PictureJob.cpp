@@ -117,10 +117,10 @@ bool PictureJob::askToContinue(const RuntimeError& failure)
 }
 
 namespace {
-// What the decodes running at once may hold (their buffers and pictures):
-// enough for two large baseline photos or a progressive one of about 30
-// megapixels side by side; a larger decode runs alone. Keeps a bulk run's
-// peak near 200 MiB.
+// What the decodes running at once and the pictures waiting to be taken may
+// hold: two large baseline photos, or a progressive one of about 30
+// megapixels, beside a few decoded pictures; a larger decode runs alone.
+// Keeps a bulk run's peak under 200 MiB.
 constexpr qint64 kDecodeMemoryBudget = qint64(96) << 20;
 // LUMARO_DECODE_WORKERS overrides the number for the whole program (0: no
 // decoding ahead), so a run with and without workers can be compared.
@@ -158,8 +158,10 @@ void PictureJob::writeOutput(const QString& source)
     const PictureFinished finished(m_host);
     const QString target = settings.targetFolder;
     const QSize box = m_host.decodeBox();
-    const StdPicture picture = m_ahead ? m_ahead->take(source, box) : LoadPicture(source, box);
+    // The next pictures go to the workers first, so they are busy while
+    // this one is decoded or awaited.
     decodeAhead();
+    const StdPicture picture = m_ahead ? m_ahead->take(source, box) : LoadPicture(source, box);
     TemporaryOutput temporary(OutputWriter::temporaryPath(m_profile, target, run.baseName));
     run.temporaryOutputPath = temporary.path();
     temporary.write(m_host.composePicture(source, picture, run));

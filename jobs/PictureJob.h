@@ -39,8 +39,9 @@ public:
     // program; by default as many as the machine has cores for, at most two.
     static void setDecodeWorkers(int workers);
     static int decodeWorkers();
-    // The most pictures decoded ahead of the current one.
-    static constexpr int kPicturesAhead = 2;
+    // The most pictures asked for ahead of the current one; the memory
+    // budget decides how many of them are decoded at once and waiting.
+    static constexpr int kPicturesAhead = 6;
 
 private:
     bool passesChecks(JobStep step);

@@ -42,32 +42,92 @@ TEST(DecodeAheadTest, TakesGiveEachPictureOrItsFailureInTheirTurn)
         EXPECT_EQ(ahead.take(c, QSize(10, 10)).image, LoadPicture(c, QSize(10, 10)).image);
         EXPECT_EQ(ahead.take(c, QSize(32, 24)).natural, QSize(30, 20));
         EXPECT_EQ(ahead.pending(), 0);
+        EXPECT_EQ(ahead.memoryInUse(), 0);
         ahead.prefetch(a, QSize(32, 24));
+        ahead.prefetch(c, QSize(32, 24));
         ahead.clear();
         EXPECT_EQ(ahead.pending(), 0);
+        // Decodes under way when dropped give their bytes back when done.
+        EXPECT_EVENTUALLY_EQ(ahead.memoryInUse(), 0);
     }
 }
 
-// The decodes running at once keep to the budget; a decode larger than the
-// budget runs, alone.
-TEST(DecodeAheadTest, TheMemoryGateLetsThroughWhatFitsAndOneLargeDecodeAlone)
+// However small the budget, each picture comes in its turn: the one the run
+// asks for next is never kept waiting by pictures held for later.
+TEST(DecodeAheadTest, ABudgetSmallerThanAnyPictureStillGivesEveryPicture)
 {
-    DecodeMemoryGate gate(100);
-    gate.acquire(60);
-    std::atomic<bool> second = false;
-    std::thread waiter([&] {
-        gate.acquire(50); // 60 + 50 does not fit: waits
-        second = true;
-        gate.release(50);
-    });
-    QTest::qWait(30);
-    EXPECT_FALSE(second);
-    gate.release(60);
-    waiter.join();
-    EXPECT_TRUE(second);
-    gate.acquire(500); // alone, larger than the budget
-    EXPECT_EQ(gate.inUse(), 500);
-    gate.release(500);
+    QTemporaryDir dir;
+    QStringList paths;
+    for (int i = 0; i < 8; ++i) {
+        paths << dir.filePath(QStringLiteral("p%1.jpg").arg(i));
+        writeImage(paths.last(), solidImage(64 + i, 48, QColor(30 * i, 90, 200)), "jpg");
+    }
+    DecodeAhead ahead(2, 1);
+    for (const QString& path : paths)
+        ahead.prefetch(path, QSize(32, 24));
+    for (const QString& path : paths)
+        EXPECT_EQ(ahead.take(path, QSize(32, 24)).image, LoadPicture(path, QSize(32, 24)).image);
+    EXPECT_EQ(ahead.memoryInUse(), 0);
+}
+
+// A decode waits while the decodes running and the pictures held for later
+// fill the budget. The first ticket in the run's order, and a decode the
+// run is waiting for, wait only for the decodes running, never for held
+// pictures (which the run takes only after them); alone, any size goes.
+TEST(DecodeAheadTest, TheMemoryGateLetsThroughWhatFitsAndNeverStarvesTheNextPicture)
+{
+    using Gate = DecodeMemoryGate;
+    Gate gate(100);
+    for (Gate::Ticket t : { 1, 2, 3 })
+        gate.open(t);
+    const auto waits = [&](Gate::Ticket ticket, qint64 bytes, auto&& unblock) {
+        std::atomic<bool> through = false;
+        std::thread waiter([&] {
+            gate.acquire(ticket, bytes);
+            through = true;
+        });
+        QTest::qWait(30);
+        const bool waited = !through;
+        unblock();
+        waiter.join();
+        return waited;
+    };
+
+    // Tickets 2 and 3 are decoded ahead of ticket 1 and held.
+    gate.acquire(2, 50);
+    gate.settle(50, 40);
+    gate.acquire(3, 60); // 40 held + 60 fit
+    gate.settle(60, 40);
+    EXPECT_EQ(gate.inUse(), 80);
+
+    // Ticket 1 is first: the 80 held for later do not stop it.
+    gate.acquire(1, 90);
+    EXPECT_EQ(gate.inUse(), 170);
+    // While it decodes, the picture wanted now waits for it, and goes alone
+    // when it is done, however large.
+    EXPECT_TRUE(waits(Gate::kNow, 30, [&] { gate.release(90); }));
+    EXPECT_EQ(gate.inUse(), 110);
+    gate.release(30);
+
+    // A later ticket waits while held pictures fill the budget, and goes
+    // when one is taken.
+    gate.open(4);
+    EXPECT_TRUE(waits(4, 30, [&] {
+        gate.close(2);
+        gate.releaseHeld(40);
+    }));
+    gate.release(30);
+    // It also goes when it becomes the first ticket.
+    gate.open(5);
+    gate.acquire(5, 0);
+    gate.settle(0, 50); // held: 40 + 50
+    EXPECT_TRUE(waits(4, 30, [&] {
+        gate.close(1);
+        gate.close(3);
+    }));
+    EXPECT_EQ(gate.inUse(), 120);
+    gate.release(30);
+    gate.releaseHeld(90);
     EXPECT_EQ(gate.inUse(), 0);
 }
 

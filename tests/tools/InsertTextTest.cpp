@@ -117,10 +117,10 @@ TEST_F(InsertTextTest, StyleReadsBackTheFontAndSurvivesTheDialogClosing)
         QDialog box(&window);
         box.show();
         box.activateWindow();
-        QTest::qWaitForWindowActive(&box);
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&box));
         box.close();
         window.activateWindow();
-        QTest::qWaitForWindowActive(&window);
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
     });
     window.mnu_fontstyle_Click();
     EXPECT_EQ(dialogs->last().font.name, QStringLiteral("Times New Roman"));
