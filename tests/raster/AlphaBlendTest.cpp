@@ -235,6 +235,14 @@ TEST(AlphaBlendReducedDepths, BlendsColoursAndBringsThemBack)
     const uint32_t kept = rgbColor(206, 101, 49);
     EXPECT_TRUE(pixelsAre(deep, {kept, rgbColor(255, 178, 123), kept}));
 
+    // 5-5-5 keeps it as (206, 99, 49); white at 76 gives (255, 175, 125),
+    // kept as (255, 173, 123): 175 >> 3 = 21 -> 173, 125 >> 3 = 15 -> 123.
+    DeviceBitmap shallow = picture(3, 1, 15, kPicture);
+    ASSERT_TRUE(AlphaBlend(shallow, 1, 0, 1, 1, picture(1, 1, 32, kWhite), 0, 0, 1, 1,
+                           blendFunction(76, AC_SRC_ALPHA)));
+    const uint32_t kept555 = rgbColor(206, 99, 49);
+    EXPECT_TRUE(pixelsAre(shallow, {kept555, rgbColor(255, 173, 123), kept555}));
+
     // At 8 bits: (100, 100, 100) mixed half with white is 178, whose nearest
     // entry is (200, 200, 200).
     const LogicalPalette greys {
