@@ -68,7 +68,7 @@ private:
     void work();
     StdPicture decode(
         const QString& path, QSize box, DecodeMemoryGate::Ticket ticket, qint64& bytes);
-    // Under m_mutex: the job leaves the list; what it holds is given back.
+    // Under m_mutex, for a job leaving the list: what it holds is given back.
     void drop(const std::shared_ptr<Job>& job);
 
     DecodeMemoryGate m_gate;
