@@ -7,6 +7,7 @@
 #include "HeadlessMainWindow.h"
 #include "ParsedArguments.h"
 #include "RenameRehearsal.h"
+#include "RenameWithProgress.h"
 #include "Services.h"
 #include "SharedOptions.h"
 #include "UsageError.h"
@@ -75,7 +76,11 @@ int RenameCommand::execute(const QString& language, Console& console)
                 console.out(from + QStringLiteral(" → ") + to);
             });
     else
-        window = std::make_unique<frm_RenBulk>(main);
+        window = std::make_unique<RenameWithProgress>(
+            main, [&console, &language](int number, int total, const QString& name) {
+                console.progress(CliTexts::filled(language, CliTexts::progress,
+                    { QString::number(number), QString::number(total), name }));
+            });
     const auto cleanUp = qScopeGuard([&window] {
         window.reset();
         Services::setDialogs(nullptr);

@@ -84,6 +84,18 @@ TEST_F(RenameCommandTest, RenamesAndReportsInEitherLanguage)
 
 // A new name that is taken: that file keeps its name and is reported, the
 // others are renamed, the status is 1.
+// On a terminal each rename shows its place, wiped before the report.
+TEST_F(RenameCommandTest, AProgressLineOnATerminal)
+{
+    const LumaroResult result
+        = runLumaroOnTerminal({ "rename", folders.src, "--prefix", "p" }, folders.home());
+    EXPECT_EQ(result.status, 0);
+    for (const char* line : { "File 1 of 3: a.png", "File 2 of 3: b.jpg", "File 3 of 3: c" })
+        EXPECT_TRUE(result.err.contains(QLatin1String(line))) << result.err.toStdString();
+    EXPECT_TRUE(result.err.endsWith(QStringLiteral("\r\x1b[K"))) << result.err.toStdString();
+    EXPECT_TRUE(QFile::exists(in(QStringLiteral("p-0000.png"))));
+}
+
 TEST_F(RenameCommandTest, ATakenNameIsReportedAndNothingIsReplaced)
 {
     writeText(in(QStringLiteral("x-0001.jpg")), "earlier"); // b.jpg's new name
