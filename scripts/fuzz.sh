@@ -27,6 +27,12 @@ names=()
 for entry in "${targets[@]}"; do names+=("fuzz_${entry%% *}"); done
 cmake --build "$build" --target "${names[@]}" -j 2
 
+# A decode may take up to 1 GiB within the budget; freed, such a buffer would
+# sit in AddressSanitizer's quarantine and add up across inputs until the
+# memory limit stops the run, though nothing is live. A small quarantine
+# still catches the use of freed memory the targets can reach.
+export ASAN_OPTIONS="quarantine_size_mb=64:${ASAN_OPTIONS:-}"
+
 extra=()
 [ -d tests/decode/regressions ] && extra+=(tests/decode/regressions)
 failed=()
@@ -42,7 +48,7 @@ for entry in "${targets[@]}"; do
   # -close_fd_mask=2: libtiff and libpng print every error they meet, which
   # would drown the run; libFuzzer's own report still comes through.
   if ! "$build/tests/fuzz/fuzz_$name" -max_total_time="$seconds" -timeout=10 \
-      -rss_limit_mb=2048 -close_fd_mask=2 -keep_seed=1 -print_final_stats=1 \
+      -rss_limit_mb=3072 -close_fd_mask=2 -keep_seed=1 -print_final_stats=1 \
       -artifact_prefix="$artifacts/" "$corpus" "${seeds[@]}" "${extra[@]}"; then
     failed+=("$name")
   fi

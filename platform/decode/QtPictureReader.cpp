@@ -61,6 +61,10 @@ DecodeResult readWithQt(
         header.decodeBytes = std::max(header.decodeBytes,
             saturatingProduct(saturatingProduct(qtSize.width(), qtSize.height()), 4));
     }
+    // Every caller turns what Qt decodes (often 8 bits a pixel, from a few
+    // bytes of run-length data) into 32 bits a pixel, so both are held at once.
+    header.decodeBytes = saturatingSum(
+        header.decodeBytes, saturatingProduct(saturatingProduct(header.width, header.height), 4));
     if (auto refusal = header.refusal(path, bytes.size(), budget))
         return *refusal;
     // Qt's own fence, in whole megabytes, process-wide; ours is checked above.

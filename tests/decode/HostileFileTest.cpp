@@ -10,6 +10,7 @@
 #include "TiffFixture.h"
 
 #include <QFile>
+#include <QtEndian>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -41,6 +42,20 @@ struct HostileFile {
     Refusal refusal;
     const char* detail; // in the English description, after the refusal
 };
+
+// An 8-bit run-length BMP whose rows all end at once (an end-of-line code
+// each), with a 256-colour palette.
+QByteArray rle8BmpOfEmptyRows(qint32 width, qint32 height)
+{
+    QByteArray bytes = bmpWithSize(width, height, 8, 1024);
+    qToLittleEndian<quint32>(54 + 1024, bytes.data() + 10);
+    qToLittleEndian<quint32>(1, bytes.data() + 30); // BI_RLE8
+    for (qint32 row = 0; row < height; ++row)
+        bytes.append("\0\0", 2);
+    bytes.append("\0\1", 2); // end of bitmap
+    qToLittleEndian<quint32>(quint32(bytes.size()), bytes.data() + 2);
+    return bytes;
+}
 
 // Noise compresses badly, so cuts at 10 %, 50 % and 90 % land in the pixels.
 QImage noisyImage()
@@ -105,6 +120,10 @@ const HostileFile kHostileFiles[] = {
         "1 x 2147483647 pixels" },
     { "wide-54-bytes.bmp", [] { return bmpWithSize(3538944, 1072, 24, 0); }, kTooLarge,
         "3538944 x 1072 pixels" },
+    // Run-length data can leave whole rows out: 2 KB that would take about
+    // 1 GB at 8 bits a pixel and as much again at 32.
+    { "rle-2k.bmp", [] { return rle8BmpOfEmptyRows(11844608, 20); }, kTooLarge,
+        "11844608 x 20 pixels" },
     // Within the pixel limit, but its coefficients alone need 1.5 GB.
     { "progressive-444-16000.jpg",
         [] { return withJpegSize(encodeJpeg(blockPattern(), kProgressive444), 16000, 16000); },
