@@ -98,7 +98,9 @@ bool blocksInFile(const ByteView& bytes, const Entry& offsets, const Entry& leng
 // more.
 bool supportedLayout(qint64 photometric, qint64 samples, qint64 bits, qint64 planar)
 {
-    if (planar != 1 && samples != 1)
+    // Separate planes: FreeImage aborts below 8 bits a sample, even with one
+    // sample (found by fuzzing).
+    if (planar != 1 && (samples != 1 || bits < 8))
         return false;
     switch (photometric) {
     case WhiteIsZero:
