@@ -19,6 +19,15 @@ HandleTable<Image>& images()
 
 int liveImageCount() { return int(images().size()); }
 
+Status lookUpImage(ImageHandle handle, Image*& image)
+{
+    image = nullptr;
+    if (!isRunning())
+        return NotInitialized;
+    image = images().find(handle);
+    return image ? Success : InvalidParameter;
+}
+
 namespace {
 
 // Bytes in one element of a property type; 0 for types without a fixed one.
@@ -73,40 +82,30 @@ Status GdipDisposeImage(ImageHandle image)
 
 namespace {
 
-// The image behind a handle for an operation, or the status that refuses it.
-Status lookUp(ImageHandle handle, Image*& image)
+// One value read from a live image into out, which holds none on failure.
+template <typename T, typename Read>
+Status readImage(ImageHandle image, T* out, T none, Read read)
 {
-    image = nullptr;
-    if (!isRunning())
-        return NotInitialized;
-    image = images().find(handle);
-    return image ? Success : InvalidParameter;
+    if (!out)
+        return InvalidParameter;
+    *out = none;
+    Image* found = nullptr;
+    if (const Status status = lookUpImage(image, found))
+        return status;
+    *out = read(*found);
+    return Success;
 }
 
 } // namespace
 
 Status GdipGetImageWidth(ImageHandle image, uint32_t* width)
 {
-    if (!width)
-        return InvalidParameter;
-    *width = 0;
-    Image* found = nullptr;
-    if (const Status status = lookUp(image, found))
-        return status;
-    *width = uint32_t(found->pixels.width());
-    return Success;
+    return readImage(image, width, 0u, [](const Image& i) { return uint32_t(i.pixels.width()); });
 }
 
 Status GdipGetImageHeight(ImageHandle image, uint32_t* height)
 {
-    if (!height)
-        return InvalidParameter;
-    *height = 0;
-    Image* found = nullptr;
-    if (const Status status = lookUp(image, found))
-        return status;
-    *height = uint32_t(found->pixels.height());
-    return Success;
+    return readImage(image, height, 0u, [](const Image& i) { return uint32_t(i.pixels.height()); });
 }
 
 Status GdipQueryDimensions(ImageHandle image, float* width, float* height)
@@ -115,7 +114,7 @@ Status GdipQueryDimensions(ImageHandle image, float* width, float* height)
         return InvalidParameter;
     *width = *height = 0;
     Image* found = nullptr;
-    if (const Status status = lookUp(image, found))
+    if (const Status status = lookUpImage(image, found))
         return status;
     *width = float(found->pixels.width());
     *height = float(found->pixels.height());
@@ -124,20 +123,14 @@ Status GdipQueryDimensions(ImageHandle image, float* width, float* height)
 
 Status GdipQueryPixelFormat(ImageHandle image, int32_t* format)
 {
-    if (!format)
-        return InvalidParameter;
-    *format = pixelformat::Unknown;
-    Image* found = nullptr;
-    if (const Status status = lookUp(image, found))
-        return status;
-    *format = found->pixelFormat;
-    return Success;
+    return readImage(
+        image, format, pixelformat::Unknown, [](const Image& i) { return i.pixelFormat; });
 }
 
 Status GdipSetPropertyItem(ImageHandle image, const PropertyRecord* item)
 {
     Image* found = nullptr;
-    if (const Status status = lookUp(image, found))
+    if (const Status status = lookUpImage(image, found))
         return status;
     if (!item)
         return InvalidParameter;
@@ -159,7 +152,7 @@ Status GdipQueryPropertyItem(ImageHandle image, uint32_t id, uint16_t* type,
     *type = 0;
     bytes->clear();
     Image* found = nullptr;
-    if (const Status status = lookUp(image, found))
+    if (const Status status = lookUpImage(image, found))
         return status;
     const auto it = found->properties.find(id);
     if (it == found->properties.end())

@@ -32,22 +32,13 @@ Status readSaveFlag(const EncoderParameterBlock* block, std::optional<int32_t>& 
     return Success;
 }
 
-Status lookUp(ImageHandle handle, Image*& image)
-{
-    image = nullptr;
-    if (!isRunning())
-        return NotInitialized;
-    image = images().find(handle);
-    return image ? Success : InvalidParameter;
-}
-
 } // namespace
 
 Status GdipSaveImageToFile(ImageHandle handle, const QString& path, const Guid& encoder,
                            const EncoderParameterBlock* parameters)
 {
     Image* image = nullptr;
-    if (const Status status = lookUp(handle, image))
+    if (const Status status = lookUpImage(handle, image))
         return status;
     const EncoderFormat format = encoderFormatOf(encoder);
     if (path.isEmpty() || format == EncoderFormat::None)
@@ -73,7 +64,7 @@ Status GdipSaveAddImage(ImageHandle handle, ImageHandle newHandle,
                         const EncoderParameterBlock* parameters)
 {
     Image* image = nullptr;
-    if (const Status status = lookUp(handle, image))
+    if (const Status status = lookUpImage(handle, image))
         return status;
     Image* frame = images().find(newHandle);
     if (!frame)
@@ -94,7 +85,7 @@ Status GdipSaveAddImage(ImageHandle handle, ImageHandle newHandle,
 Status GdipSaveAdd(ImageHandle handle, const EncoderParameterBlock* parameters)
 {
     Image* image = nullptr;
-    if (const Status status = lookUp(handle, image))
+    if (const Status status = lookUpImage(handle, image))
         return status;
     std::optional<int32_t> flag;
     if (const Status status = readSaveFlag(parameters, flag))

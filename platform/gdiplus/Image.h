@@ -33,4 +33,8 @@ struct Image {
 
 HandleTable<Image>& images();
 
+// The live image of a handle: NotInitialized while the library is not
+// started, InvalidParameter for a handle that is no image.
+Status lookUpImage(ImageHandle handle, Image*& image);
+
 } // namespace gdiplus
