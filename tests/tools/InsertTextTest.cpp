@@ -3,7 +3,7 @@
 #include "PictureSurface.h"
 #include "StdPicture.h"
 #include "ColorRef.h"
-#include "StubMainWindow.h"
+#include "ToolWindowFixture.h"
 #include "TestSupport.h"
 #include "frm_Addtext.h"
 
@@ -27,25 +27,16 @@ FREE_IMAGE_FORMAT formatOf(const QString& path)
     return FreeImage_GetFileType(QFile::encodeName(path).constData(), 0);
 }
 
-class InsertTextTest : public ::testing::Test {
+class InsertTextTest : public ToolWindowFixture {
 protected:
     void SetUp() override
     {
-        ActivationTracker::instance().reset();
-        source = dir.filePath(QStringLiteral("src"));
-        target = dir.filePath(QStringLiteral("out"));
-        QDir().mkpath(source);
-        QDir().mkpath(target);
+        ToolWindowFixture::SetUp();
     }
 
-    // Shown in normal state with a client area of the given pixel size.
     void open(int clientWidth = 1280, int clientHeight = 900)
     {
-        window.setWindowState(Qt::WindowNoState);
-        window.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-        window.resize(clientWidth, clientHeight + window.menuBar()->height());
-        EXPECT_EVENTUALLY_EQ(window.client().size(), QSize(clientWidth, clientHeight));
+        showWithClientArea(window, clientWidth, clientHeight);
     }
 
     void picture(const QString& name, const QImage& image, const char* format)
@@ -68,11 +59,6 @@ protected:
         return dialogs->last().text.section(QStringLiteral("\r\n"), 0, 0);
     }
 
-    TempHome home;
-    ScopedDialogs dialogs;
-    QTemporaryDir dir;
-    QString source, target;
-    StubMainWindow main;
     frm_Addtext window{main};
 };
 

@@ -2,7 +2,7 @@
 #include "MarkedPicture.h"
 #include "PictureSurface.h"
 #include "Startup.h"
-#include "StubMainWindow.h"
+#include "ToolWindowFixture.h"
 #include "TemporaryOutput.h"
 #include "TestSupport.h"
 #include "frm_WaterLogo.h"
@@ -104,15 +104,11 @@ protected:
     }
 };
 
-class LogoWatermarkTest : public ::testing::Test {
+class LogoWatermarkTest : public ToolWindowFixture {
 protected:
     void SetUp() override
     {
-        ActivationTracker::instance().reset();
-        source = dir.filePath(QStringLiteral("src"));
-        target = dir.filePath(QStringLiteral("out"));
-        QDir().mkpath(source);
-        QDir().mkpath(target);
+        ToolWindowFixture::SetUp();
         QDir().mkpath(dir.filePath(QStringLiteral("logos")));
         idle = gdiplus::liveTokenCount();
     }
@@ -121,11 +117,7 @@ protected:
 
     void open(int clientWidth = 1280, int clientHeight = 900)
     {
-        window.setWindowState(Qt::WindowNoState);
-        window.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-        window.resize(clientWidth, clientHeight + window.menuBar()->height());
-        QTRY_COMPARE(window.client().size(), QSize(clientWidth, clientHeight));
+        showWithClientArea(window, clientWidth, clientHeight);
     }
 
     QImage picture(const QString& name, const QImage& image, const char* format)
@@ -177,12 +169,7 @@ protected:
     }
     int running() const { return gdiplus::liveTokenCount() - idle; }
 
-    TempHome home;
-    ScopedDialogs dialogs;
-    QTemporaryDir dir;
-    QString source, target;
     int idle = 0; // live library tokens before the test
-    StubMainWindow main;
     WaterLogoUnderTest window { main };
 };
 

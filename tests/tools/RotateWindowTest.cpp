@@ -2,7 +2,7 @@
 #include "BusyPointer.h"
 #include "PictureSurface.h"
 #include "Screen.h"
-#include "StubMainWindow.h"
+#include "ToolWindowFixture.h"
 #include "TemporaryOutput.h"
 #include "TestSupport.h"
 #include "frm_Pusing.h"
@@ -74,26 +74,17 @@ public:
     bool doubled = false;
 };
 
-class RotateWindowTest : public ::testing::Test {
+class RotateWindowTest : public ToolWindowFixture {
 protected:
     void SetUp() override
     {
-        ActivationTracker::instance().reset();
-        source = dir.filePath(QStringLiteral("src"));
-        target = dir.filePath(QStringLiteral("out"));
-        QDir().mkpath(source);
-        QDir().mkpath(target);
+        ToolWindowFixture::SetUp();
         window = std::make_unique<ObservedPusing>(main);
     }
 
-    // Shown in normal state with a client area of the given pixel size.
     void open(int clientWidth = 1280, int clientHeight = 900)
     {
-        window->setWindowState(Qt::WindowNoState);
-        window->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
-        window->resize(clientWidth, clientHeight + window->menuBar()->height());
-        ASSERT_TRUE(eventually([&] { return window->client().size() == QSize(clientWidth, clientHeight); }));
+        showWithClientArea(*window, clientWidth, clientHeight);
     }
 
     QString picture(const QString& name, const QImage& image, const char* format)
@@ -136,11 +127,6 @@ protected:
         return QDir(target).entryList({QStringLiteral("rotx-*")}, QDir::Files);
     }
 
-    TempHome home;
-    ScopedDialogs dialogs;
-    QTemporaryDir dir;
-    QString source, target;
-    StubMainWindow main;
     std::unique_ptr<ObservedPusing> window;
 };
 

@@ -2,7 +2,7 @@
 #include "BusyPointer.h"
 #include "MarkedPicture.h"
 #include "PictureSurface.h"
-#include "StubMainWindow.h"
+#include "ToolWindowFixture.h"
 #include "TestSupport.h"
 #include "frm_Watertext.h"
 
@@ -45,25 +45,16 @@ protected:
     }
 };
 
-class TextWatermarkTest : public ::testing::Test {
+class TextWatermarkTest : public ToolWindowFixture {
 protected:
     void SetUp() override
     {
-        ActivationTracker::instance().reset();
-        source = dir.filePath(QStringLiteral("src"));
-        target = dir.filePath(QStringLiteral("out"));
-        QDir().mkpath(source);
-        QDir().mkpath(target);
+        ToolWindowFixture::SetUp();
     }
 
-    // Shown in normal state with a client area of the given pixel size.
     void open(int clientWidth = 1280, int clientHeight = 900)
     {
-        window.setWindowState(Qt::WindowNoState);
-        window.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-        window.resize(clientWidth, clientHeight + window.menuBar()->height());
-        EXPECT_EVENTUALLY_EQ(window.client().size(), QSize(clientWidth, clientHeight));
+        showWithClientArea(window, clientWidth, clientHeight);
     }
 
     QImage picture(const QString& name, const QImage& image, const char* format)
@@ -123,11 +114,6 @@ protected:
             new QMouseEvent(QEvent::MouseButtonRelease, at, at, Qt::LeftButton, Qt::NoButton, {}));
     }
 
-    TempHome home;
-    ScopedDialogs dialogs;
-    QTemporaryDir dir;
-    QString source, target;
-    StubMainWindow main;
     WatertextUnderTest window { main };
 };
 
