@@ -297,7 +297,7 @@ TEST_F(LogoWatermarkTest, RealPointerMoveAndClickPlaceTheLogo)
     const DeviceBitmap fitted = window.Picture1->image();
 
     QTest::mouseMove(window.Picture1, QPoint(40, 20));
-    QTRY_COMPARE(window.windowTitle(), QStringLiteral("Mouse Position (X, Y):  40,  20"));
+    EXPECT_EVENTUALLY_EQ(window.windowTitle(), QStringLiteral("Mouse Position (X, Y):  40,  20"));
     QTest::mouseClick(window.Picture1, Qt::LeftButton, {}, QPoint(40, 20));
     EXPECT_EQ(window.markX, 40);
     EXPECT_EQ(window.markY, 20);
@@ -311,7 +311,7 @@ TEST_F(LogoWatermarkTest, RealPointerMoveAndClickPlaceTheLogo)
     const QPoint outside(100, 700);
     ASSERT_FALSE(window.Picture1->geometry().contains(outside));
     QTest::mouseMove(&window.client(), outside);
-    QTRY_COMPARE(window.windowTitle(), QStringLiteral("  Add LOGO Watermark On Picture"));
+    EXPECT_EVENTUALLY_EQ(window.windowTitle(), QStringLiteral("  Add LOGO Watermark On Picture"));
 }
 
 // At "0%" (254): white over 128 gives 255 and over black 254, 100 over 100
