@@ -226,9 +226,7 @@ void frm_AnimGif::cmddir_Click()
 {
     const QString folder = SelectFolder(this);
     if (folder.isEmpty()) {
-        Services::dialogs().notice(this,
-            pick("Lumaro: Direktori Tidak Sah", "Lumaro: Invalid Path"),
-            pick("Sila nyatakan Direktori Sumber!", "Please specify Source Directory!"));
+        noticeNoSourceFolder();
         txtDirectory->setFocus();
         return;
     }
@@ -314,9 +312,7 @@ void frm_AnimGif::cmdCreate_Click()
     // After a build the list is kept but the folder box is empty: without a
     // folder shown the file would land in the root of the file system.
     if (txtDirectory->text().isEmpty()) {
-        Services::dialogs().notice(this,
-            pick("Lumaro: Direktori Tidak Sah", "Lumaro: Invalid Path"),
-            pick("Sila nyatakan Direktori Sumber!", "Please specify Source Directory!"));
+        noticeNoSourceFolder();
         return;
     }
     BusyPointer busy;

@@ -138,9 +138,7 @@ void frm_RenBulk::cmddir_Click()
     lstFiles2->clear();
     const QString folder = SelectFolder(this);
     if (folder.isEmpty()) {
-        Services::dialogs().notice(this,
-            pick("Lumaro: Direktori Tidak Sah", "Lumaro: Invalid Path"),
-            pick("Sila nyatakan Direktori Sumber!", "Please specify Source Directory!"));
+        noticeNoSourceFolder();
         txtDirectory->setFocus();
         return;
     }

@@ -1,9 +1,11 @@
 #include "ChildWindow.h"
 
 #include "ActivationTracker.h"
+#include "Dialogs.h"
 #include "Language.h"
 #include "MainWindowFace.h"
 #include "PictureSurface.h"
+#include "Services.h"
 
 #include <QCloseEvent>
 #include <QShowEvent>
@@ -26,6 +28,12 @@ bool ChildWindow::malay() const { return isMalay(m_main.varbahasa()); }
 QString ChildWindow::pick(const char* bm, const char* eng) const
 {
     return ::pick(m_main.varbahasa(), bm, eng);
+}
+
+void ChildWindow::noticeNoSourceFolder()
+{
+    Services::dialogs().notice(this, pick("Lumaro: Direktori Tidak Sah", "Lumaro: Invalid Path"),
+        pick("Sila nyatakan Direktori Sumber!", "Please specify Source Directory!"));
 }
 
 void ChildWindow::leave()

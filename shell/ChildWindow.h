@@ -32,6 +32,9 @@ protected:
     QString varbahasa() const;
     bool malay() const;
     QString pick(const char* bm, const char* eng) const;
+    // The notice for a source folder that was not given (a folder chooser
+    // cancelled, an empty folder box), in the window's language.
+    void noticeNoSourceFolder();
 
     virtual void Form_Resize() {}
     // Close box. The default leaves the window, as Exit does.
