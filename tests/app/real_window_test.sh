@@ -9,7 +9,8 @@ log="$(mktemp)"
 trap 'rm -rf "$LUMARO_HOME" "$log"' EXIT
 export LOG="$log"
 # xvfb-run -a picks a free display number, but two servers starting at the
-# same moment can pick the same one; the loser then fails to start. Try again.
+# same moment can pick the same one; the loser then fails to start, or the
+# program finds no server on the display it was given. Try again.
 run_in_xvfb() {
 xvfb-run -a -s "-screen 0 1280x1024x24" bash -c '
   "$0" > "$LOG" 2>&1 & pid=$!
@@ -42,7 +43,7 @@ trap 'rm -rf "$LUMARO_HOME" "$log" "$out"' EXIT
 for attempt in 1 2 3; do
   status=0
   run_in_xvfb > "$out" 2>&1 || status=$?
-  grep -q "Xvfb failed to start" "$out" || break
+  grep -q "Xvfb failed to start\|could not connect to display" "$out" || break
   sleep 1
 done
 cat "$out"
